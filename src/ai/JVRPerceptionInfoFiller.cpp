@@ -29,8 +29,8 @@ void JVRPerceptionInfoFiller::initPerceptionInfo(ZKPerceptionInfo& record, ZKEnt
     {
         return;
     }
-    record.transform = entity->getWorldTransform();
-    record.previousTransform = record.transform;
+    record.position = entity->getWorldTransform().getTranslation();
+    record.previousPosition = record.position;
     record.attachable = entity->getBool(kAttachableToken, false);
     record.inHandOnly = entity->getBool(kInHandOnlyToken, false);
     record.visibilityDelay = entity->getFloat(kVisibilityDelayToken, -1.0f);
@@ -232,11 +232,11 @@ void JVRPerceptionInfoFiller::calculateEntitySpeed(ZKPerceptionInfo& record, flo
     {
         return;
     }
-    record.previousTransform = record.transform;
-    record.transform = entity->getWorldTransform();
+    record.previousPosition = record.position;
+    record.position = entity->getWorldTransform().getTranslation();
     record.rawSpeed =
         dt > 0.0f
-            ? (record.transform.getTranslation() - record.previousTransform.getTranslation()).length() / dt
+            ? (record.position - record.previousPosition).length() / dt
             : 0.0f;
 }
 
@@ -245,7 +245,7 @@ bool JVRPerceptionInfoFiller::checkReachability(ZKPerceptionInfo& record) const
     if (!record.reachabilityDirty)
     {
         ZKUVector3 const moved =
-            record.transform.getTranslation() - record.previousTransform.getTranslation();
+            record.position - record.previousPosition;
         float const squared = moved.lengthSqr();
         record.reachabilityDirty = squared >= kReachabilityMoveSq ||
                                    (squared > kStillSpeed && moved.x < kStillSpeed && moved.z < kStillSpeed);
@@ -310,10 +310,10 @@ void JVRPerceptionInfoFiller::fillPerceptionInfo(ZKPerceptionInfo& record, ZKEnt
     }
     if (isLocation(record.type))
     {
-        record.previousTransform = record.transform;
-        record.transform = entity->getWorldTransform();
+        record.previousPosition = record.position;
+        record.position = entity->getWorldTransform().getTranslation();
     }
-    ZKUVector3 const p = record.transform.getTranslation();
+    ZKUVector3 const p = record.position;
     int const type = record.type;
     if ((type >= 1 && type <= 7) || (type >= 11 && type <= 25))
     {

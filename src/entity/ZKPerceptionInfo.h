@@ -1,7 +1,7 @@
 #pragma once
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKURefCountedPtr.h"
-#include "core/math/ZKUTransform.h"
+#include "core/math/ZKUVector3.h"
 #include "core/string/ZKStringToken.h"
 #include "property/keys/ZKNeedTypeEnum.h"
 #include "property/keys/ePerceptionInfoTypes.h"
@@ -37,8 +37,10 @@ public:
 
     ZKEntityHandle object;
     ZKEntityHandle parent;
-    ZKUTransform transform;
-    ZKUTransform previousTransform;
+    // Where the object stood at the last fill and one fill earlier: only its place and movement are
+    // read, and an animal keeps a record for every pair, so the rest of its transform is not kept.
+    ZKUVector3 position;
+    ZKUVector3 previousPosition;
     ePerceptionInfoTypes type = ePerceptionInfo_None;
     ZKNeedTypeEnum::eNeedTypeEnum needSatisfied = ZKNeedTypeEnum::kNone;
     ZKStringToken behaviorEvent;

@@ -74,17 +74,6 @@ void ZKUMessageManager::update()
     mpQueueLock->release();
 }
 
-void ZKUMessageManager::dispatchMessage(ZKUMessage const& message)
-{
-    ZKUMessageTracer::trace(message);
-    if (ZKUListenerBucket* const bucket = mRecentBuckets.find(message.getTypeId()))
-    {
-        bucket->dispatchMessage(message);
-        return;
-    }
-    dispatchUncached(message);
-}
-
 void ZKUMessageManager::enqueueMessage(ZKUMessage const* message)
 {
     if (message == nullptr)

@@ -3,6 +3,8 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUListenerBucket.h"
 #include "core/message/ZKUListenerBucketCache.h"
+#include "core/message/ZKUMessage.h"
+#include "core/message/ZKUMessageTracer.h"
 #include "property/value/ZKUMapImpl.h"
 
 #include <vector>
@@ -24,6 +26,7 @@ public:
     ZKUMessageManager& operator=(ZKUMessageManager const&) = delete;
 
     void update() override;
+    // Inline, so that a caller holding the bus itself reaches the listeners without a call of its own.
     void dispatchMessage(ZKUMessage const& message) override;
     // Null is ignored.
     void enqueueMessage(ZKUMessage const* message) override;
@@ -58,3 +61,14 @@ private:
     Queue mSpareQueue;
     TALMutex* mpQueueLock;
 };
+
+inline void ZKUMessageManager::dispatchMessage(ZKUMessage const& message)
+{
+    ZKUMessageTracer::trace(message);
+    if (ZKUListenerBucket* const bucket = mRecentBuckets.find(message.getTypeId()))
+    {
+        bucket->dispatchMessage(message);
+        return;
+    }
+    dispatchUncached(message);
+}

@@ -33,7 +33,7 @@ namespace ZKPerceptionInfoFloats
 // The height of the object at the last fill.
 inline float height(ZKPerceptionInfo const& record)
 {
-    return record.transform.getTranslation().y;
+    return record.position.y;
 }
 // The object's "HeartsTotal"; 0 once it is gone.
 inline float hearts(ZKPerceptionInfo const& record)

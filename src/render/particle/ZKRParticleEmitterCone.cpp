@@ -8,6 +8,7 @@
 #include "render/particle/ZKRParticleStream.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -23,8 +24,6 @@ bool ZKRParticleEmitterCone::bind(ZKRParticleStream* stream)
     ZKRParticleEmitter::bind(stream);
     mpPosition = stream->getAsOutput<ZKUVector3>("position");
     mpVelocity = stream->getAsOutput<ZKUVector3>("velocity");
-    // Room for a batch of births, so that the first steps' spawn positions take nothing more.
-    mSpawnPositions.reserve(ZKRParticleSimulator::kBatchSize);
     return mpPosition != nullptr && mpVelocity != nullptr;
 }
 
@@ -123,12 +122,11 @@ void ZKRParticleEmitterCone::randomConePosition(ZKUVector3& out) const
           mWorldAreaOut * (std::cos(angle) * radius);
 }
 
-void ZKRParticleEmitterCone::calculateRandomPositions(int count)
+void ZKRParticleEmitterCone::calculateRandomPositions(std::span<ZKUVector3> out) const
 {
-    mSpawnPositions.resize(static_cast<std::size_t>(std::max(count, 0)));
-    for (ZKUVector3& position : mSpawnPositions)
+    for (ZKUVector3& position : out)
     {
-        randomConePosition(position);
+        randomSpawnPosition(position);
     }
 }
 
@@ -151,17 +149,37 @@ bool ZKRParticleEmitterCone::emit(float dt, ZKRParticleSimulator* simulator)
 void ZKRParticleEmitterCone::spawn(float dt, ZKRParticleSimulator* simulator)
 {
     // No more are placed than the simulator has room for.
-    int const n = std::min(calculateNumToSpawn(dt),
-                           ZKRParticleSimulator::kMaxParticles - simulator->getLiveCount() + 1);
-    calculateRandomPositions(n);
-    for (int i = 0; i < n; ++i)
+    auto const n = static_cast<std::size_t>(std::max(
+        0, std::min(calculateNumToSpawn(dt), ZKRParticleSimulator::kMaxParticles - simulator->getLiveCount() + 1)));
+    if (n == 0)
+    {
+        return;
+    }
+    // A step's positions live on the stack: every cone holding a batch of its own would add up
+    // over a crowded exhibit. Every position is drawn before the particles' own draws, in order.
+    if (n <= static_cast<std::size_t>(ZKRParticleSimulator::kBatchSize))
+    {
+        std::array<ZKUVector3, ZKRParticleSimulator::kBatchSize> positions;
+        std::span<ZKUVector3> const due(positions.data(), n);
+        calculateRandomPositions(due);
+        place(due, dt, simulator);
+        return;
+    }
+    mBurstPositions.resize(n);
+    calculateRandomPositions(mBurstPositions);
+    place(mBurstPositions, dt, simulator);
+}
+
+void ZKRParticleEmitterCone::place(std::span<ZKUVector3 const> positions, float dt,
+                                   ZKRParticleSimulator* simulator)
+{
+    for (ZKUVector3 const& p : positions)
     {
         int const index = simulator->addParticle();
         if (index < 0)
         {
             break;
         }
-        ZKUVector3 const& p = mSpawnPositions[static_cast<std::size_t>(i)];
         float const e = ZKRParticleMath::randZeroOne();
         float const speed = mMinSpeed + e * (mMaxSpeed - mMinSpeed);
         ZKUVector3 const d = p - mWorldVelocityBase;

@@ -5,6 +5,7 @@
 #include "render/particle/ZKRParticleChannel.h"
 #include "render/particle/ZKRParticleEmitter.h"
 
+#include <span>
 #include <vector>
 
 class ZKUColor;
@@ -29,13 +30,13 @@ public:
     void getParameters(Parameters& out) override;
     void debugDraw(ZKUTransform const& transform, IRALDevice& device, IZKRShapeDraw& shapes) const override;
     bool isLooping() const override { return true; }
-    virtual void calculateRandomPositions(int count);
+    // Fills every element with a random spawn position, in order.
+    void calculateRandomPositions(std::span<ZKUVector3> out) const;
 
     static int getStaticType() { return 1; }
     // The whole particles due this step, the remainder carried; 0 or more.
     int calculateNumToSpawn(float dt);
     void randomConePosition(ZKUVector3& out) const;
-    ZKUVector3 const& getCalculatedRandomPosition(int index) const { return mSpawnPositions[index]; }
     // 1 / sqrt(x) from the float's bits with one Newton step.
     static float fastInverseSqrt(float x);
 
@@ -46,9 +47,10 @@ protected:
     void spawn(float dt, ZKRParticleSimulator* simulator);
     // Told of each particle placed, with the way it flies.
     virtual void born(int, ZKUVector3 const&) {}
+    // Where one particle starts: on the cone's disc unless a kind of cone says otherwise.
+    virtual void randomSpawnPosition(ZKUVector3& out) const { randomConePosition(out); }
 
     float mRateToSpawn = 50.0f;
-    std::vector<ZKUVector3, ZKAllocator<ZKUVector3, static_cast<eAllocBucket>(72)>> mSpawnPositions;
     ZKRParticleChannel<ZKUVector3>* mpPosition = nullptr;
     ZKRParticleChannel<ZKUVector3>* mpVelocity = nullptr;
     float mMinSpeed = 10.0f;
@@ -58,6 +60,8 @@ protected:
     ZKUVector3 mWorldVelocityBase;
 
 private:
+    // Places the particles due this step at the given spawn positions.
+    void place(std::span<ZKUVector3 const> positions, float dt, ZKRParticleSimulator* simulator);
     void drawCone(ZKUVector3 const& apex, ZKUVector3 const& centre, ZKUVector3 const& out, ZKUVector3 const& up,
                   float radius, ZKUColor const& colour, IZKRShapeDraw& shapes) const;
 
@@ -71,4 +75,6 @@ private:
     ZKUVector3 mWorldAreaOut;
     ZKUVector3 mWorldAreaUp;
     float mSpawnRemainder = 0.0f;
+    // Spawn positions of a step that places more than a batch, which the stack does not hold.
+    std::vector<ZKUVector3, ZKAllocator<ZKUVector3, static_cast<eAllocBucket>(72)>> mBurstPositions;
 };

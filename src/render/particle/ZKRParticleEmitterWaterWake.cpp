@@ -4,8 +4,6 @@
 #include "render/particle/ZKRParticleSimulator.h"
 #include "render/particle/ZKRParticleStream.h"
 
-#include <algorithm>
-
 bool ZKRParticleEmitterWaterWake::bind(ZKRParticleStream* stream)
 {
     if (!ZKRParticleEmitterConeAnim::bind(stream))
@@ -29,20 +27,11 @@ void ZKRParticleEmitterWaterWake::getParameters(Parameters& out)
     out.push_back(parameter);
 }
 
-void ZKRParticleEmitterWaterWake::randomWaterSurfacePosition(ZKUVector3& out) const
+void ZKRParticleEmitterWaterWake::randomSpawnPosition(ZKUVector3& out) const
 {
     randomConePosition(out);
     mWater.projectOnWaterSurface(out, out);
     out.y += kLift;
-}
-
-void ZKRParticleEmitterWaterWake::calculateRandomPositions(int count)
-{
-    mSpawnPositions.resize(static_cast<std::size_t>(std::max(count, 0)));
-    for (ZKUVector3& position : mSpawnPositions)
-    {
-        randomWaterSurfacePosition(position);
-    }
 }
 
 float ZKRParticleEmitterWaterWake::alignedAngle(ZKUVector3 const& direction) const

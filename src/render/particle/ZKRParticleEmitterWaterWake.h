@@ -18,13 +18,13 @@ public:
     int getType() const override { return getStaticType(); }
     bool canConvertTo(int type) const override;
     void getParameters(Parameters& out) override;
-    void calculateRandomPositions(int count) override;
 
     static int getStaticType() { return 6; }
     void setEmitAligned(bool aligned) { mEmitAligned = aligned; }
 
 private:
-    void randomWaterSurfacePosition(ZKUVector3& out) const;
+    // On the water's surface, just above it.
+    void randomSpawnPosition(ZKUVector3& out) const override;
     void born(int index, ZKUVector3 const& direction) override;
     float alignedAngle(ZKUVector3 const& direction) const;
 

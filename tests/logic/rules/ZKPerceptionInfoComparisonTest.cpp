@@ -166,7 +166,7 @@ TEST_F(ZKPerceptionInfoComparisonTest, EachTestReadsItsValueFromTheRecordOrTheOb
     ZKPerceptionInfo& food = perceive(ePerceptionInfo_Food, &apple);
     food.distanceSq = 4.0f;
     food.speed = 1.5f;
-    food.transform.setTranslation({0.0f, 2.0f, 0.0f});
+    food.position = {0.0f, 2.0f, 0.0f};
     food.reachable = true;
     food.type = ePerceptionInfo_Food;
     food.peekDirection = static_cast<eZKDirection>(2);
