@@ -6,7 +6,6 @@
 #include "console/GXRasteriser.h"
 #include "console/GXState.h"
 #include "console/GXTextureCache.h"
-#include "console/GXVertexCache.h"
 
 #include <cstddef>
 #include <vector>
@@ -34,7 +33,6 @@ struct GXContext
     u32 vertexSize = 0;
     GXHostVector<u8> vertexBytes; // sized for the whole primitive when it begins; the stream keeps its cursor
     GXHostVector<GXRecordVertex> vertices;
-    GXVertexCache vertexCache; // of display lists drawn from arrays
 
     // Display list being written.
     u8* list = nullptr;
@@ -73,8 +71,7 @@ void gxError(char const* what);
 void gxResetState(GXState& state);
 // Bytes of one vertex in the format under the current vertex descriptor.
 u32 gxVertexSize(GXState const& state, GXVtxFmt fmt);
-// Decodes, records and draws one primitive of count vertices from their bytes; listed: the bytes
-// are in a display list.
-void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* bytes, bool listed);
+// Decodes, records and draws one primitive of count vertices from their bytes.
+void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* bytes);
 // Bytes writable from p when it lies in a console arena, else SIZE_MAX (the caller's memory).
 std::size_t gxWritableBytes(void const* p);

@@ -443,7 +443,6 @@ void GXCopyDisp(void* dest, BOOL clear)
         return;
     }
     recordCopy(context, GXRecordEntry::kDisplayCopy, dest, s.dispCopySrc, GX_TF_RGBA8, clear != 0);
-    context.vertexCache.endFrame();
     settleHeldDraws(context, clear != 0 && context.held.clearedBy(left, top, width, height));
     // Made by the drawing workers after everything sent before it, while the game goes on; when its
     // draws were dropped there is no picture to copy, only the clear to make.

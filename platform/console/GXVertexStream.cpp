@@ -10,8 +10,6 @@
 #include "console/GXDrawQueue.h"
 #include "console/GXStandInDrawing.h"
 #include "console/GXTexels.h"
-#include "console/GXVertexCache.h"
-#include "console/GXVertexStep.h"
 #include "console/OS.h"
 #include "console/StandInSetting.h"
 
@@ -181,7 +179,39 @@ GXColor readColor(u8 const* p, GXCompType type)
     }
 }
 
-using Step = GXVertexStep;
+// One part of decoding a vertex, worked out once a draw: an attribute, or a run of attributes sent
+// directly whose bytes are already in the vertex's own form and follow one another there as in the
+// stream (float positions, normals and texture coordinates, RGBA8 colours), copied at once.
+struct Step
+{
+    enum Kind : u8
+    {
+        copy4, // copies of 4, 8, 12 and 16 bytes, in this order
+        copy8,
+        copy12,
+        copy16,
+        convert, // fixed-point components converted to floats
+        color,   // a colour of a form other than RGBA8
+        matrixIndex,
+        none, // read past: the texture matrix indices
+    };
+    Kind kind;
+    u8 components;
+    u16 to;   // offset in the vertex
+    u32 sent; // bytes taken from the stream
+    GXCompType type;
+    f32 scale;
+    // Sent by index: the array, its stride, the bytes readable from its base (SIZE_MAX in the
+    // caller's memory) and one element's size.
+    GXAttrType indexType;
+    u8 const* base;
+    u32 stride;
+    std::size_t readable;
+    u32 element;
+
+    static Kind copyOf(u32 bytes) { return static_cast<Kind>(bytes / 4 - 1); }
+    u32 copySize() const { return kind <= copy16 ? 4 * (kind + 1) : 0; }
+};
 
 // How an attribute in the format reaches the vertex, but for where it comes from.
 Step stepFor(GXAttr attr, GXVtxAttrFmtState const& fmt)
@@ -380,44 +410,6 @@ bool decodeVertex(Step const* steps, u32 count, u8 mtx, u8 const*& bytes, GXReco
     return ok;
 }
 
-// Decodes count vertices from their bytes; false, after a counted error, when one could not be.
-// A display list's vertices read from arrays come from the cache while what they are read from
-// stays the same.
-bool decodeVertices(GXContext& context, GXVtxFmt fmt, u16 count, u8 const* bytes, bool listed,
-                    GXRecordVertex* vertices)
-{
-    Step steps[GX_VA_MAX_ATTR];
-    bool direct = true;
-    u32 const stepCount = decodeSteps(context.state, fmt, steps, direct);
-    u8 const mtx = static_cast<u8>(context.state.currentMtx);
-    bool const cached = listed && !direct && count > 0;
-    u32 vertexSize = 0;
-    for (Step const& step : std::span(steps, stepCount))
-    {
-        vertexSize += step.sent;
-    }
-    GXVertexCache::Source const source{bytes, count, vertexSize, mtx, std::span<Step const>(steps, stepCount)};
-    if (GXRecordVertex const* const kept = cached ? context.vertexCache.find(source) : nullptr)
-    {
-        std::memcpy(vertices, kept, count * sizeof(GXRecordVertex));
-        return true;
-    }
-    bool ok = true;
-    auto decodeAll = [&]<bool kDirect>()
-    {
-        for (GXRecordVertex& vertex : std::span(vertices, count))
-        {
-            ok = decodeVertex<kDirect>(steps, stepCount, mtx, bytes, vertex) && ok;
-        }
-    };
-    direct ? decodeAll.template operator()<true>() : decodeAll.template operator()<false>();
-    if (ok && cached)
-    {
-        context.vertexCache.keep(source, vertices);
-    }
-    return ok;
-}
-
 [[gnu::noinline]] GXContext freshContext()
 {
     GXContext fresh;
@@ -544,7 +536,7 @@ void streamWrite(void const* data, u32 size)
     {
         context.begun = false;
         gFastWrite.room = 0;
-        gxDrawPrimitive(context.primitive, context.fmt, context.vertexCount, context.vertexBytes.data(), false);
+        gxDrawPrimitive(context.primitive, context.fmt, context.vertexCount, context.vertexBytes.data());
         return;
     }
     updateFastWrite(context);
@@ -600,7 +592,7 @@ u32 gxVertexSize(GXState const& state, GXVtxFmt fmt)
     return size;
 }
 
-void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* bytes, bool listed)
+void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* bytes)
 {
     GXContext& context = gxContext();
     GXDrawQueue& queue = gxDrawQueue();
@@ -616,7 +608,20 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
     {
         vertices = held ? context.held.vertexRoom(count) : queue.vertexRoom(count);
     }
-    if (!decodeVertices(context, fmt, count, bytes, listed, vertices))
+    Step steps[GX_VA_MAX_ATTR];
+    bool direct = true;
+    u32 const stepCount = decodeSteps(context.state, fmt, steps, direct);
+    u8 const mtx = static_cast<u8>(context.state.currentMtx);
+    bool ok = true;
+    auto decodeAll = [&]<bool kDirect>()
+    {
+        for (GXRecordVertex& vertex : std::span(vertices, count))
+        {
+            ok = decodeVertex<kDirect>(steps, stepCount, mtx, bytes, vertex) && ok;
+        }
+    };
+    direct ? decodeAll.template operator()<true>() : decodeAll.template operator()<false>();
+    if (!ok)
     {
         return; // a primitive with a bad vertex is skipped whole
     }
@@ -687,7 +692,7 @@ void GXBegin(GXPrimitive primitive, GXVtxFmt fmt, u16 vertexCount)
     gFastWrite.next = context.vertexBytes.data();
     if (vertexCount == 0 || context.vertexSize == 0)
     {
-        gxDrawPrimitive(primitive, fmt, vertexCount, nullptr, false);
+        gxDrawPrimitive(primitive, fmt, vertexCount, nullptr);
         return;
     }
     context.begun = true;
@@ -892,7 +897,7 @@ void GXCallDisplayList(void const* list, u32 size)
             gxError("GXCallDisplayList: primitive runs past the list, skipped");
             return;
         }
-        gxDrawPrimitive(static_cast<GXPrimitive>(bytes[at + 1]), fmt, count, bytes + at + kListHeaderSize, true);
+        gxDrawPrimitive(static_cast<GXPrimitive>(bytes[at + 1]), fmt, count, bytes + at + kListHeaderSize);
         at += kListHeaderSize + static_cast<u32>(length);
     }
 }
