@@ -309,4 +309,83 @@ TEST(GXVertexStreamTest, UnknownComponentTypeIsCountedAndReadAsBytes)
     EXPECT_EQ(GXStandInErrorCount(), 1u);
     GXStandInSetRecording(false);
 }
+
+// A display list drawn again decodes what its bytes and arrays hold now, whatever changed since it
+// was last drawn: its vertices, once decoded, are kept only while nothing they were read from
+// changes. Positions and texture coordinates come from one interleaved array.
+TEST(GXVertexStreamTest, DisplayListDrawnAgainDecodesWhatChangedSince)
+{
+    struct Element
+    {
+        f32 pos[3];
+        f32 tex[2];
+    };
+    struct Case
+    {
+        char const* name;
+        void (*change)(Element (&elements)[4], Element (&other)[4], u8* indices);
+    };
+    Case const cases[] = {
+        {"nothing changed", [](Element(&)[4], Element(&)[4], u8*) {}},
+        {"a position written", [](Element(&elements)[4], Element(&)[4], u8*) { elements[2].pos[1] = 42; }},
+        {"a texture coordinate written", [](Element(&elements)[4], Element(&)[4], u8*) { elements[1].tex[0] = -7; }},
+        {"an index in the list", [](Element(&)[4], Element(&)[4], u8* indices) { indices[0] = 3; }},
+        {"the arrays moved", [](Element(&)[4], Element(&other)[4], u8*)
+         {
+             GXSetArray(GX_VA_POS, other[0].pos, sizeof(Element));
+             GXSetArray(GX_VA_TEX0, other[0].tex, sizeof(Element));
+         }},
+        {"the current matrix", [](Element(&)[4], Element(&)[4], u8*) { GXSetCurrentMtx(GX_PNMTX3); }},
+    };
+    for (Case const& c : cases)
+    {
+        GXInit(nullptr, 0);
+        GXClearVtxDesc();
+        GXSetVtxDesc(GX_VA_POS, GX_INDEX8);
+        GXSetVtxDesc(GX_VA_TEX0, GX_INDEX8);
+        GXSetVtxAttrFmt(GX_VTXFMT3, GX_VA_POS, GX_POS_XYZ, GX_F32, 0);
+        GXSetVtxAttrFmt(GX_VTXFMT3, GX_VA_TEX0, GX_TEX_ST, GX_F32, 0);
+        Element elements[4];
+        Element other[4];
+        for (int i = 0; i < 4; ++i)
+        {
+            f32 const f = static_cast<f32>(i);
+            elements[i] = {{f, f + 0.5f, -f}, {f * 2, f * 3}};
+            other[i] = {{f + 10, f, f}, {-f, f}};
+        }
+        GXSetArray(GX_VA_POS, elements[0].pos, sizeof(Element));
+        GXSetArray(GX_VA_TEX0, elements[0].tex, sizeof(Element));
+        alignas(32) u8 list[64] = {};
+        GXBeginDisplayList(list, sizeof(list));
+        GXBegin(GX_TRIANGLES, GX_VTXFMT3, 3);
+        for (u8 index : {u8{2}, u8{0}, u8{1}})
+        {
+            GXPosition1x8(index);
+            GXWGFifo.u8 = index;
+        }
+        GXEnd();
+        u32 const size = GXEndDisplayList();
+        GXCallDisplayList(list, size);
+        c.change(elements, other, list + 5);
+        GXStandInSetRecording(true);
+        GXCallDisplayList(list, size);
+        std::vector<GXRecordEntry> const& record = GXStandInGetRecord();
+        ASSERT_EQ(record.size(), 2u) << c.name;
+        ASSERT_EQ(record[1].vertices.size(), 3u) << c.name;
+        GXState const& state = GXStandInGetState();
+        for (u32 v = 0; v < 3; ++v)
+        {
+            auto const read = [&](GXAttr attr, u32 at)
+            { return reinterpret_cast<f32 const*>(static_cast<u8 const*>(state.arrays[attr].base) + at * sizeof(Element)); };
+            f32 const* const pos = read(GX_VA_POS, list[5 + 2 * v]);
+            f32 const* const tex = read(GX_VA_TEX0, list[6 + 2 * v]);
+            GXRecordVertex expected = vertexWith(GX_VA_POS, {pos[0], pos[1], pos[2]});
+            std::copy(tex, tex + 2, expected.tex[0]);
+            expected.pnMtxIdx = static_cast<u8>(state.currentMtx);
+            expectVertex(record[1].vertices[v], expected, c.name);
+        }
+        EXPECT_EQ(GXStandInErrorCount(), 0u) << c.name;
+        GXStandInSetRecording(false);
+    }
+}
 } // namespace
