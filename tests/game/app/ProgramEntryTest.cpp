@@ -2400,3 +2400,27 @@ TEST(ProgramEntryTest, ThePlayerCyclesTheBushAndDeletesTheToyAndTheNextRunKeepsB
     EXPECT_EQ(entities.find("RoundBush"), std::string::npos) << entities;
     EXPECT_TRUE(matchesGolden("build_slot_cycled", screenshotOf(shot), kGoldenTolerance, kGoldenDiffering));
 }
+
+// The garden grows plants back: once the delete tool has emptied the foliage slot, its controller
+// asks for the next foliage item when its twenty seconds from the exhibit's load have passed, and a
+// bush stands by the fence again.
+TEST(ProgramEntryTest, ABushDeletedFromTheFoliageSlotGrowsBack)
+{
+    StandInFolder flash;
+    std::filesystem::path const shot = flash.path() / "regrown.png";
+    int const e = kBuildModeEntered;
+    std::ostringstream script;
+    script << e << " 0 stick 1 0\n" << e + 3 << " 0 stick 0 0\n" << e + 5 << " 0 point 495 320\n" << e + 10
+           << " 0 press A\n" << e + 13 << " 0 release A\n" << e + 30 << " 0 press C\n" << e + 33
+           << " 0 release C\n" << e + 34 << " 0 point off\n";
+    ProgramRun const run =
+        runOnFlash(flash.path(), "--frames 1000 --clock-step 33 --screenshot '" + shot.string() + "'", script.str(),
+                   "ZK_TRACE_MESSAGES=DeleteItemInSlot,BuildNextMatchingItem");
+    EXPECT_EQ(run.exitCode, 0);
+    auto const starting = [&](std::string const& prefix)
+    { return std::ranges::count_if(run.lines, [&](std::string const& line) { return line.starts_with(prefix); }); };
+    EXPECT_EQ(starting("Message DeleteItemInSlot {"), 1);
+    EXPECT_EQ(countLines(run, "Message BuildNextMatchingItem {BuildSlot, MatchingTag Foliage}"), 1);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    EXPECT_TRUE(matchesGolden("build_regrown", screenshotOf(shot), kGoldenTolerance, kGoldenDiffering));
+}

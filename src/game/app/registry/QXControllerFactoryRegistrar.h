@@ -34,8 +34,9 @@ public:
                                  ZKASymptomManagerMap* symptoms = nullptr, ISALReportWriter* reports = nullptr,
                                  QXDirtControllerFactory::Services const* dirt = nullptr);
 
-    // Takes back the factories that work with the setting's own animal cache and enabler, so none
-    // outlives them: their kinds build nothing until the next setting registers its own.
+    // Takes back the factories that work with the setting's own animal cache, enabler and build slot
+    // registry (whose "BuildEntityWithTag" factory the setting registers itself), so none outlives
+    // them: their kinds build nothing until the next setting registers its own.
     static void withdrawSettingFactories(IZKControllerFactoryManager& manager);
 
     // The kinds whose factories come with services the program does not have yet, by name, in the
@@ -45,7 +46,7 @@ public:
         return "CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
                "InWaterEffects, "
-               "DelayedEffectController, TreasureController, BuildEntityWithTag, "
+               "DelayedEffectController, TreasureController, "
                "AnimalCleaning, "
                "WeatherMachine, WeatherEffects, SwitchableParticle, SceneNodeSpawner, GoalController, "
                "RandomObjectSpawner, "
