@@ -1,11 +1,15 @@
 // The shared build handler and the item spawner, answering requests on slots of a setting.
 #include "game/entity/build/BuildModeTestSupport.h"
+#include "game/entity/build/QXBuildAllBuildSlots.h"
 #include "game/entity/build/QXBuildSlots.h"
 #include "game/entity/build/QXSharedBuildHandler.h"
 
+#include "core/message/ZKAMsg.h"
 #include "core/message/ZKUEntityHandleMessage.h"
 #include "core/string/ZKString.h"
 #include "entity/ZKABuildData.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyMapMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +214,45 @@ TEST_F(QXSharedBuildHandlerTest, MatchingItemsReplaceOnlyWhenAllowed)
     named->setProperty(kDescriptionResourceToken, resource("Bush2"), kAllocBucketGeneral);
     mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::BuildSpecificItemInSlot, named));
     EXPECT_EQ(itemName(slot), "Bush2");
+}
+
+// Build-all: "BuildableTier" passes over the filled slots, one a frame, then passes over the empty
+// ones until one fills nothing; without a tier it goes straight to the empty slots. It only asks the
+// shared handler, whose build delay and choice stand.
+TEST_F(QXSharedBuildHandlerTest, BuildAllAdvancesFilledSlotsPerTierThenFillsTheEmptyOnes)
+{
+    QXBuildAllBuildSlots const buildAll(mBus, mSettings);
+    IZKEntity& fenceSlot = fence();
+    buildNext(fenceSlot);
+    IZKEntity& bed = slot("Bed", point("Bush"));
+    advance(600);
+    auto const buildAllSlots = [&](int tier)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        if (tier > 0)
+            map->setProperty(kBuildableTierToken, tier, kAllocBucketGeneral);
+        mBus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::BuildAllSlots, map));
+    };
+    buildAllSlots(1);
+    EXPECT_EQ(itemName(fenceSlot), "Bush2") << "the first tier's pass, at once";
+    EXPECT_EQ(itemName(bed), "");
+    mBus.update();
+    EXPECT_EQ(itemName(bed), "") << "the tiers are done; the empty slots come next frame";
+    mBus.update();
+    EXPECT_EQ(itemName(bed), "Bush1");
+    mBus.update();
+    mBus.update();
+    EXPECT_EQ(itemName(fenceSlot), "Bush2") << "the filled slots are not advanced again";
+
+    IZKEntity& pond = slot("Pond", point("Bush"));
+    advance(600);
+    buildAllSlots(0);
+    EXPECT_EQ(itemName(pond), "");
+    mBus.update();
+    EXPECT_EQ(itemName(pond), "Bush1");
+    EXPECT_EQ(itemName(fenceSlot), "Bush2");
+    mBus.update();
+    mBus.update();
+    EXPECT_EQ(itemName(bed), "Bush1");
+    EXPECT_TRUE(mReports.reports.empty());
 }
