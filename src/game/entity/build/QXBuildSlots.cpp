@@ -8,6 +8,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyValue.h"
