@@ -52,6 +52,7 @@
 #include "animation/behaviour/ZKHavokBehavioralAttachmentManager.h"
 #include "game/entity/QXBuildEvaluator.h"
 #include "game/entity/QXBuildEntityWithTagControllerFactory.h"
+#include "game/entity/QXBuildItemMessageResponseControllerFactory.h"
 #include "game/entity/QXBuildSlotRegistry.h"
 #include "game/entity/QXEntitySlotMatcher.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
@@ -235,6 +236,10 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
     static ZKURandom const sRandom;
+    services.controllerFactories.addControllerFactory(
+        ZKControllerFactoryTypes::kBuildItemMessageResponse,
+        new (kAllocBucketGeneral) QXBuildItemMessageResponseControllerFactory(services.guids, services.gameTime,
+                                                                              services.errors));
     // A kind whose factory works with the setting's own slot registry, withdrawn with it.
     if (mBuildSlots)
     {

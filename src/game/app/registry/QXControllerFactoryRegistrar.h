@@ -35,8 +35,9 @@ public:
                                  QXDirtControllerFactory::Services const* dirt = nullptr);
 
     // Takes back the factories that work with the setting's own animal cache, enabler and build slot
-    // registry (whose "BuildEntityWithTag" factory the setting registers itself), so none outlives
-    // them: their kinds build nothing until the next setting registers its own.
+    // registry (whose "BuildEntityWithTag" factory the setting registers itself, beside the
+    // "BuildItemMessageResponse" one), so none outlives them: their kinds build nothing until the
+    // next setting registers its own.
     static void withdrawSettingFactories(IZKControllerFactoryManager& manager);
 
     // The kinds whose factories come with services the program does not have yet, by name, in the
@@ -50,7 +51,7 @@ public:
                "AnimalCleaning, "
                "WeatherMachine, WeatherEffects, SwitchableParticle, SceneNodeSpawner, GoalController, "
                "RandomObjectSpawner, "
-               "HeightSpecificMouseoverController, HarpController, BuildItemMessageResponse, "
+               "HeightSpecificMouseoverController, HarpController, "
                "WaterWakeEffectController";
     }
 
