@@ -1,9 +1,15 @@
 #include "entity/selection/IZKEntitySelectionListener.h"
 
+#include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUEntityHandleMessage.h"
+#include "core/string/ZKString.h"
+#include "entity/IZKEntity.h"
+#include "entity/IZKEntityMgr.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/IZKSettingManager.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
@@ -58,4 +64,21 @@ void IZKEntitySelectionListener::processMessage(ZKUMessage const& message)
     {
         handleRemoveAllSelections();
     }
+}
+
+IZKEntity* IZKEntitySelectionListener::findRequestedEntity(IZKPropertyMap const* request, char const* what,
+                                                           IZKErrorHandler& errors) const
+{
+    unsigned int const noGUID = IZKUGUIDGenerator::kInvalidGUID;
+    unsigned int const guid = request != nullptr ? request->getPropertyConst<unsigned int>(kGUIDToken, noGUID) : noGUID;
+    IZKSetting const* const setting = mSettings.getSetting();
+    IZKEntityMgr const* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
+    IZKEntity* const entity = entities != nullptr && guid != noGUID ? entities->getEntityByGUID(guid) : nullptr;
+    if (entity == nullptr)
+    {
+        ZKString line;
+        line.printf("A %s for GUID %u, which no entity of the current setting has, is not made.", what, guid);
+        errors.report(line.c_str());
+    }
+    return entity;
 }

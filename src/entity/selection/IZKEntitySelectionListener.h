@@ -2,6 +2,9 @@
 #include "core/message/ZKUListener.h"
 
 class IRALDevice;
+class IZKEntity;
+class IZKErrorHandler;
+class IZKPropertyMap;
 class IZKRCameraMgr;
 class IZKSettingManager;
 class ZKEntitySelectionFactory;
@@ -25,6 +28,10 @@ public:
     virtual void handleRemoveAllSelections() = 0;
 
 protected:
+    // The entity of the current setting whose GUID the request's "GUID" names; a request naming none
+    // (no map, GUID 0, an unknown GUID) is reported as "A <what> for GUID n, ..." and gives null.
+    IZKEntity* findRequestedEntity(IZKPropertyMap const* request, char const* what, IZKErrorHandler& errors) const;
+
     IZKSettingManager& mSettings;
     ZKEntitySelectionFactory& mFactory;
     IRALDevice& mDevice;

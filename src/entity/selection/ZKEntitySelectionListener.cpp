@@ -1,18 +1,11 @@
 #include "entity/selection/ZKEntitySelectionListener.h"
 
-#include "core/math/IZKErrorHandler.h"
-#include "core/math/IZKUGUIDGenerator.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
-#include "core/string/ZKString.h"
 #include "entity/IZKEntity.h"
-#include "entity/IZKEntityMgr.h"
 #include "entity/selection/ZKEntitySelectionFactory.h"
 #include "entity/selection/ZKEntitySelectionGraphics.h"
 #include "game/camera/IZKRCameraMgr.h"
-#include "game/setting/IZKSetting.h"
-#include "game/setting/IZKSettingManager.h"
-#include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
 ZKEntitySelectionListener::ZKEntitySelectionListener(IZKUMessageHandler& bus, IZKSettingManager& settings,
@@ -57,18 +50,9 @@ void ZKEntitySelectionListener::handleAddSelection(ZKUMessage const& message)
         return;
     }
     ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
-    unsigned int const noGUID = IZKUGUIDGenerator::kInvalidGUID;
-    unsigned int const guid = map->getPropertyConst<unsigned int>(kGUIDToken, noGUID);
-    IZKSetting const* const setting = mSettings.getSetting();
-    IZKEntityMgr const* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
-    IZKEntity* const entity = entities != nullptr ? entities->getEntityByGUID(guid) : nullptr;
+    IZKEntity* const entity = findRequestedEntity(map.get(), "selection graphic", mErrors);
     if (entity == nullptr)
     {
-        ZKString line;
-        line.printf(
-            "A selection graphic for GUID %u, which no entity of the current setting has, is not made.",
-            guid);
-        mErrors.report(line.c_str());
         return;
     }
     unsigned int const id = entity->getId();

@@ -167,6 +167,7 @@
 #include "game/entity/QXBuildEvaluator.h"
 #include "game/entity/QXEntitySlotMatcher.h"
 #include "game/entity/build/QXBuildEntitySelectionListener.h"
+#include "game/entity/build/QXBuildAllBuildSlots.h"
 #include "game/entity/build/QXBuildModeHandler.h"
 #include "game/entity/QXPropertyMapPredicateFactory.h"
 #include "property/cache/IZKUPropertyMapCache.h"
@@ -835,6 +836,7 @@ void QXServiceLayer::createBuildMode()
         {*mpMessageManager, mpResourceSystem->getResourceManager().getPropertyMapCache(), *mpAttachmentMgr,
          *mpSettingManager, *mpInstanceData, *mpViewRenderer, *mpGameTime},
         *mpSlotMatcher, mErrors));
+    mpBuildAllSlots = required(new (kAllocBucketGeneral) QXBuildAllBuildSlots(*mpMessageManager, *mpSettingManager));
 }
 
 void QXServiceLayer::createSelection()
@@ -891,6 +893,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpGame);
     destroy(mpMoviePlayer);
     destroy(mpVideo);
+    destroy(mpBuildAllSlots);
     destroy(mpBuildModeHandler);
     destroy(mpAutomationSystem);
     destroy(mpFrameSkipper);

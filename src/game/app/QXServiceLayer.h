@@ -130,6 +130,7 @@ class ZKAResourceSystemFactory;
 class ZKATaskSystem;
 class QXBuildEntitySelectionListener;
 class QXBuildEvaluator;
+class QXBuildAllBuildSlots;
 class QXBuildModeHandler;
 class QXEntitySlotMatcher;
 class IZKHavokPhysicsWorld;
@@ -457,6 +458,7 @@ private:
     QXEntitySlotMatcher* mpSlotMatcher = nullptr;
     QXBuildEvaluator* mpBuildEvaluator = nullptr;
     QXBuildModeHandler* mpBuildModeHandler = nullptr;
+    QXBuildAllBuildSlots* mpBuildAllSlots = nullptr;
     // The groups of entity descriptions that favourites and inventories name.
     ZKAEntityGroupIDMapper* mpEntityGroups = nullptr;
     ZKEntityMultiSelectionGraphics* mpMultiSelectionGraphics = nullptr;

@@ -25,6 +25,7 @@
 #include "core/message/ZKUIdentifierMessage.h"
 #include "core/message/ZKUpdateableComposite.h"
 #include "core/platform/ISALReportWriter.h"
+#include "entity/IZKControllerFactoryManager.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityGroup.h"
 #include "entity/IZKEntityOperator.h"
@@ -50,6 +51,8 @@
 #include "game/entity/QXHavokFactory.h"
 #include "animation/behaviour/ZKHavokBehavioralAttachmentManager.h"
 #include "game/entity/QXBuildEvaluator.h"
+#include "game/entity/QXBuildEntityWithTagControllerFactory.h"
+#include "game/entity/QXBuildItemMessageResponseControllerFactory.h"
 #include "game/entity/QXBuildSlotRegistry.h"
 #include "game/entity/QXEntitySlotMatcher.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
@@ -81,6 +84,7 @@
 #include "physics/havok/ZKWater.h"
 #include "physics/havok/ZKWaterMeshExtractor.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
+#include "property/keys/ZKControllerFactoryTypes.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
@@ -232,6 +236,18 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
     static ZKURandom const sRandom;
+    services.controllerFactories.addControllerFactory(
+        ZKControllerFactoryTypes::kBuildItemMessageResponse,
+        new (kAllocBucketGeneral) QXBuildItemMessageResponseControllerFactory(services.guids, services.gameTime,
+                                                                              services.errors));
+    // A kind whose factory works with the setting's own slot registry, withdrawn with it.
+    if (mBuildSlots)
+    {
+        services.controllerFactories.addControllerFactory(
+            ZKControllerFactoryTypes::kBuildEntityWithTag,
+            new (kAllocBucketGeneral) QXBuildEntityWithTagControllerFactory(services.guids, *mBuildSlots, sRandom,
+                                                                            services.gameTime, services.errors));
+    }
     mSpawner = std::make_unique<QXEntitySpawner>(
         mBus, QXEntitySpawner::Services{*mEntities, *mCapped, *mTeleporter, services.resources, sRandom,
                                         services.errors, services.reports});

@@ -780,12 +780,13 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     { return own(new (kAllocBucket) ZKAInteractionModeSettingActivator(bus, on, general, player)); };
     auto const announcer = [&](unsigned int entered, unsigned int exited)
     { return own(new (kAllocBucket) ZKAMessageInputActivator(bus, entered, exited)); };
+    // Live for the whole mode rather than under a button-held handler: the entity interaction handler,
+    // shared with the general mode, keeps its place in the input manager's list across the switch and
+    // so may run before a newly added button handler in the frame of A's press, whose PaintBuildItem
+    // (sent by the item's response to that press) would then find no forwarder.
     auto const forwarder = [&](unsigned int out)
     {
-        ZKButtonHeldInputHandler* const button = own(createButtonHeldHandler(player));
-        button->addHandler(new (kAllocBucket) ZKForwardMessageInputHandler(
-            bus, QXMessageTypes::PaintBuildItem, out, player));
-        return button;
+        return own(new (kAllocBucket) ZKForwardMessageInputHandler(bus, QXMessageTypes::PaintBuildItem, out, player));
     };
 
     // The rows in their order.

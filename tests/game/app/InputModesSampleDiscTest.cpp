@@ -12,11 +12,13 @@
 #include "core/platform/IIALInputState.h"
 #include "core/string/ZKIdentifier.h"
 #include "entity/render/ZKCameraBase.h"
+#include "game/app/GameAppTestSupport.h"
 #include "game/app/InputModeMessage.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/SlotZeroChoice.h"
+#include "game/app/registry/QXMessageTypes.h"
 #include "game/tools/QXInputInitializer.h"
 #include "input/IZKUForceFeedbackDevice.h"
 #include "input/IZKUForceFeedbackManager.h"
@@ -180,6 +182,30 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
     services.getMessageHandler().dispatchMessage(ZKUMessage(ZKUIMessageVals::DeactivateModalUI));
     EXPECT_EQ((std::vector<int>{modeOf(0), modeOf(1), modeOf(2), modeOf(3)}),
               (std::vector<int>{ZKIM_HOSE, ZKIM_BUILD, ZKIM_GENERAL, ZKIM_ANIMALEDITOR}));
+}
+
+// A build item's answer to A's press ("PaintBuildItem" for the player) becomes the build request in
+// build mode and the delete request in delete mode, whatever order the input manager updates the
+// shared entity interaction handler in; outside those modes it goes nowhere.
+TEST_F(InputModesSampleDiscTest, APaintRequestBuildsInBuildModeAndDeletesInDeleteMode)
+{
+    HeardMessages heard(services.getMessageHandler(),
+                        {QXMessageTypes::BuildNextItemInSlot, QXMessageTypes::DeleteItemInSlot});
+    auto const paint = [&](int player)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        map->setProperty(kGUIDToken, 7u, kAllocBucketGeneral);
+        map->setProperty(kPlayerIDToken, player, kAllocBucketGeneral);
+        services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::PaintBuildItem, map));
+    };
+    setMode(ZKIM_GENERAL, {0});
+    paint(0);
+    setMode(ZKIM_BUILD, {0});
+    paint(0);
+    setMode(ZKIM_DELETE, {0});
+    paint(0);
+    EXPECT_EQ(heard.types,
+              (std::vector<unsigned int>{QXMessageTypes::BuildNextItemInSlot, QXMessageTypes::DeleteItemInSlot}));
 }
 
 TEST_F(InputModesSampleDiscTest, ThePointerLeavingAndComingBackRumblesTwiceAndAttackModeLoops)

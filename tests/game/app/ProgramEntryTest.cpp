@@ -67,11 +67,11 @@ constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRol
 // water, not a body) as the load completes, and the navigation graph they make. Each animal stands on
 // its character proxy, whose capsule and bump sphere are phantoms, not bodies; the ragdolls' ten
 // bodies, named after their bones, come with the graphs' first frames: the penguin's and the
-// monkey's are in by then, the tapir's not yet.
+// monkey's are in by then, the tapir's not yet. The two build items bring their pick shapes.
 constexpr char kExhibitBodiesLine[] =
-    "Setting bodies: 36 [BackLeftLeg x2, BackRightLeg x2, Chest x2, Fence, FrontLeftLeg x2, FrontRightLeg x2, "
+    "Setting bodies: 38 [BackLeftLeg x2, BackRightLeg x2, Bush, Chest x2, Fence, FrontLeftLeg x2, FrontRightLeg x2, "
     "Ground, GroundTrigger, Head x2, KillPlane, Neck x2, Pelvis x2, Rock01 x2, Rock02 x2, Rock03 x2, Spine x2, "
-    "Tail x2, ToyBall, ToyBall01, ToyBall02, Tree, WaterSurface, WaterTrigger]";
+    "Tail x2, ToyBall, ToyBall01, ToyBall02, ToyBlock, Tree, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 51 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
     "1 water, 1 teleport, 1 climb.";
@@ -2322,4 +2322,107 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     // The stroke shows: the coat under the brush has lost its dark dirt.
     EXPECT_GT(coatBrightness(brushed), coatBrightness(dirty) + 10.0) << coatBrightness(dirty);
+}
+
+namespace
+{
+// Build mode played after the landing: the Nunchuk stick's left takes the shovel, A twice on the
+// round bush by the fence (the second within the build delay of the first), the stick's right takes
+// the delete tool, A on the toy block, C the hand again.
+constexpr int kBuildModeEntered = kFlightLanded + 16;
+constexpr int kBuildModeLeft = kBuildModeEntered + 70;
+std::string furnishingScript()
+{
+    std::ostringstream script;
+    int const e = kBuildModeEntered;
+    script << e << " 0 stick -1 0\n" << e + 3 << " 0 stick 0 0\n" << e + 5 << " 0 point 495 320\n"
+           << e + 10 << " 0 press A\n" << e + 13 << " 0 release A\n" << e + 20 << " 0 press A\n" << e + 23
+           << " 0 release A\n" << e + 40 << " 0 stick 1 0\n" << e + 43 << " 0 stick 0 0\n" << e + 45
+           << " 0 point 200 216\n" << e + 50 << " 0 press A\n" << e + 53 << " 0 release A\n" << kBuildModeLeft
+           << " 0 press C\n" << kBuildModeLeft + 3 << " 0 release C\n";
+    return script.str();
+}
+
+GoldenPicture screenshotOf(std::filesystem::path const& shot)
+{
+    GoldenPicture picture;
+    EXPECT_TRUE(readPng(shot.string(), picture)) << shot;
+    return picture;
+}
+} // namespace
+
+// The player furnishes the exhibit in build mode: entering marks both items, the round bush cycles
+// to the tall bush and then, within the build delay, to nothing more; the delete tool takes the toy
+// block away. Saved through the HOME menu, the next run on the same flash storage places the tall
+// bush and no toy block.
+TEST(ProgramEntryTest, ThePlayerCyclesTheBushAndDeletesTheToyAndTheNextRunKeepsBoth)
+{
+    StandInFolder flash;
+    std::filesystem::path const shot = flash.path() / "build.png";
+    std::string const traced = "ZK_TRACE_MESSAGES=SwapInputModes,BuildModeEntered,BuildNextItemInSlot,"
+                               "BuildCycledToNothing,DeleteItemInSlot,BuildModeQuit";
+    std::string const script = furnishingScript();
+
+    StandInFolder entering;
+    ProgramRun const marked = runOnFlash(entering.path(),
+                                         "--frames " + std::to_string(kBuildModeEntered + 2) +
+                                             " --clock-step 33 --screenshot '" + shot.string() + "'",
+                                         script);
+    EXPECT_EQ(marked.exitCode, 0);
+    EXPECT_TRUE(matchesGolden("build_mode_selection", screenshotOf(shot), kGoldenTolerance, kGoldenDiffering));
+
+    ProgramRun const played = runOnFlash(
+        flash.path(), "--frames " + std::to_string(kBuildModeLeft + 80) + " --clock-step 33",
+        script + std::to_string(kBuildModeLeft + 10) + " 0 point 320 240\n" + std::to_string(kBuildModeLeft + 10) +
+            " 0 press Home\n" + std::to_string(kBuildModeLeft + 13) + " 0 release Home\n" +
+            std::to_string(kBuildModeLeft + 50) + " 0 press A\n" + std::to_string(kBuildModeLeft + 53) +
+            " 0 release A\n",
+        traced);
+    EXPECT_EQ(played.exitCode, 0);
+    auto const starting = [&](std::string const& prefix)
+    { return std::ranges::count_if(played.lines, [&](std::string const& line) { return line.starts_with(prefix); }); };
+    EXPECT_EQ(countLines(played, "Message SwapInputModes {InputMode 12, PreviousInputMode -1}"), 1);
+    EXPECT_EQ(countLines(played, "Message BuildModeEntered"), 1);
+    EXPECT_EQ(starting("Message BuildNextItemInSlot {"), 2);
+    EXPECT_EQ(countLines(played, "Message BuildCycledToNothing"), 1);
+    EXPECT_EQ(countLines(played, "Message SwapInputModes {InputMode 24, PreviousInputMode 12}"), 1);
+    EXPECT_EQ(starting("Message DeleteItemInSlot {"), 1);
+    EXPECT_EQ(countLines(played, "Message BuildModeQuit"), 1);
+    EXPECT_TRUE(hasLineWith(played, "Save game: slot 0 saved: "));
+    EXPECT_EQ(summaryCount(summaryOf(played), "reports written"), 0);
+
+    ProgramRun const next = runOnFlash(flash.path(),
+                                       "--frames " + std::to_string(kFlightLanded + 16) +
+                                           " --clock-step 33 --screenshot '" + shot.string() + "'",
+                                       "");
+    EXPECT_EQ(next.exitCode, 0);
+    std::string const entities = lastLineAfter(next, "Setting entities: ");
+    EXPECT_NE(entities.find("Monkey, TallBush, TappedLocationProxy"), std::string::npos) << entities;
+    EXPECT_EQ(entities.find("ToyBlock"), std::string::npos) << entities;
+    EXPECT_EQ(entities.find("RoundBush"), std::string::npos) << entities;
+    EXPECT_TRUE(matchesGolden("build_slot_cycled", screenshotOf(shot), kGoldenTolerance, kGoldenDiffering));
+}
+
+// The garden grows plants back: once the delete tool has emptied the foliage slot, its controller
+// asks for the next foliage item when its twenty seconds from the exhibit's load have passed, and a
+// bush stands by the fence again.
+TEST(ProgramEntryTest, ABushDeletedFromTheFoliageSlotGrowsBack)
+{
+    StandInFolder flash;
+    std::filesystem::path const shot = flash.path() / "regrown.png";
+    int const e = kBuildModeEntered;
+    std::ostringstream script;
+    script << e << " 0 stick 1 0\n" << e + 3 << " 0 stick 0 0\n" << e + 5 << " 0 point 495 320\n" << e + 10
+           << " 0 press A\n" << e + 13 << " 0 release A\n" << e + 30 << " 0 press C\n" << e + 33
+           << " 0 release C\n" << e + 34 << " 0 point off\n";
+    ProgramRun const run =
+        runOnFlash(flash.path(), "--frames 1000 --clock-step 33 --screenshot '" + shot.string() + "'", script.str(),
+                   "ZK_TRACE_MESSAGES=DeleteItemInSlot,BuildNextMatchingItem");
+    EXPECT_EQ(run.exitCode, 0);
+    auto const starting = [&](std::string const& prefix)
+    { return std::ranges::count_if(run.lines, [&](std::string const& line) { return line.starts_with(prefix); }); };
+    EXPECT_EQ(starting("Message DeleteItemInSlot {"), 1);
+    EXPECT_EQ(countLines(run, "Message BuildNextMatchingItem {BuildSlot, MatchingTag Foliage}"), 1);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    EXPECT_TRUE(matchesGolden("build_regrown", screenshotOf(shot), kGoldenTolerance, kGoldenDiffering));
 }

@@ -6,7 +6,17 @@
 #include "entity/EntityTestSupport.h"
 #include "entity/ZKEntityTypeCache.h"
 #include "game/entity/SlotTestCache.h"
+#include "core/math/ZKUTimekeeper.h"
+#include "core/message/ZKUListener.h"
+#include "core/message/ZKUMessageTypeManager.h"
+#include "entity/IZKController.h"
+#include "game/app/registry/QXMessageTypeRegistry.h"
+#include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/entity/GameEntityTestSupport.h"
+#include "game/entity/QXBuildEntityWithTagControllerFactory.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/value/ZKPropertyMapMessage.h"
 #include "game/entity/QXBuildEvaluator.h"
 #include "game/entity/QXBuildSlotRegistry.h"
 #include "game/entity/QXBuildVariationInitializer.h"
@@ -31,6 +41,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -393,3 +404,81 @@ TEST_F(BuildSlotsTest, SlotsTakeATagOnlyWhenTheirCurrentCandidateCarriesItAndThe
     EXPECT_EQ(errors.reports.size(), 1u);
 }
 } // namespace
+
+namespace
+{
+// Keeps the "BuildSlot" GUID and "MatchingTag" of every tag build request.
+class TagBuildRequests final : public ZKUListener
+{
+public:
+    explicit TagBuildRequests(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(QXMessageTypes::BuildNextMatchingItem, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        IZKPropertyMap const& map = *static_cast<ZKPropertyMapMessage const&>(message).getVal();
+        ZKEntityHandle const* const slot = map.getPropertyPointerConst<ZKEntityHandle>(kBuildSlotToken);
+        requests.emplace_back(slot != nullptr ? slot->getGUID() : 0u,
+                              map.getStringToken(kMatchingTagToken, ZKStringToken::sEmptyString).getStr().c_str());
+    }
+
+    std::vector<std::pair<unsigned int, std::string>> requests;
+};
+} // namespace
+
+// Growing plants back: the controller builds in a slot that can take its tag once its time-out has
+// passed and its chance comes up, then waits a whole time-out again; a chance of 0, or a tag without
+// a slot cache, never builds; a description without a time-out of its own makes no controller.
+TEST_F(BuildSlotsTest, TheTagBuildControllerBuildsInAFreeSlotAfterItsTimeOutAndChance)
+{
+    QXMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
+    item("bush", {"Foliage"}, 1);
+    QXBuildEvaluator const evaluator(matcher);
+    QXBuildSlotRegistry const registry(mBus, evaluator);
+    ZKURefCountedPtr<ZKEntity> const foliage = slot({"Foliage"});
+    mManager.adopt(foliage);
+    mManager.addEntityToWorld(*foliage);
+    GameEntityClock clock;
+    ZKUTimekeeper time(clock, 0);
+    ZKUGUIDGenerator guids(1);
+    ZKURandom const random;
+    QXBuildEntityWithTagControllerFactory factory(guids, registry, random, time, errors);
+    auto const make = [&](char const* tag, int percent, unsigned int timeout)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        map->setProperty(kMatchingTagToken, ZKStringToken(tag), kAllocBucketGeneral);
+        map->setProperty(kPercentChanceToken, percent, kAllocBucketGeneral);
+        if (timeout > 0)
+            map->setProperty(kTimeInMsToken, timeout, kAllocBucketGeneral);
+        ZKEntityHandle handle(foliage.get(), &mManager);
+        return std::unique_ptr<IZKController>(factory.createController(mBus, handle, map));
+    };
+    std::unique_ptr<IZKController> const grows = make("Foliage", 100, 1000);
+    std::unique_ptr<IZKController> const never = make("Foliage", 0, 1000);
+    std::unique_ptr<IZKController> const noCache = make("Toy", 100, 1000);
+    ASSERT_TRUE(grows && never && noCache);
+    TagBuildRequests heard(mBus);
+    // Frames of 50 ms up to the time given.
+    auto const runTo = [&](unsigned int ms)
+    {
+        while (time.getGameTime() < ms)
+        {
+            clock.now += 50;
+            time.update();
+            for (IZKController* controller : {grows.get(), never.get(), noCache.get()})
+                controller->update();
+        }
+    };
+    runTo(1000);
+    EXPECT_TRUE(heard.requests.empty()) << "the time-out has not passed";
+    runTo(2050);
+    EXPECT_EQ(heard.requests.size(), 1u) << "a whole time-out again after the first build at 1050 ms";
+    runTo(2100);
+    EXPECT_EQ(heard.requests, (std::vector<std::pair<unsigned int, std::string>>{{foliage->getId(), "Foliage"},
+                                                                                {foliage->getId(), "Foliage"}}));
+
+    EXPECT_EQ(make("Foliage", 100, 0), nullptr);
+    EXPECT_EQ(errors.reports, (std::vector<std::string>{"BuildEntityWithTag controller of Slot has no \"TimeInMs\" "
+                                                        "above 0: it is not made."}));
+}

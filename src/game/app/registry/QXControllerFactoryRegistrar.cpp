@@ -45,7 +45,7 @@ void QXControllerFactoryRegistrar::withdrawSettingFactories(IZKControllerFactory
 {
     using namespace ZKControllerFactoryTypes;
     for (eControllerFactoryTypes const type :
-         {kBounceController, kAnimalProximityAction, kAnimalProximityPropertyMapOperator})
+         {kBounceController, kAnimalProximityAction, kAnimalProximityPropertyMapOperator, kBuildEntityWithTag})
     {
         manager.addControllerFactory(type, nullptr);
     }

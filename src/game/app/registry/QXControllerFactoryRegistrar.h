@@ -34,8 +34,10 @@ public:
                                  ZKASymptomManagerMap* symptoms = nullptr, ISALReportWriter* reports = nullptr,
                                  QXDirtControllerFactory::Services const* dirt = nullptr);
 
-    // Takes back the factories that work with the setting's own animal cache and enabler, so none
-    // outlives them: their kinds build nothing until the next setting registers its own.
+    // Takes back the factories that work with the setting's own animal cache, enabler and build slot
+    // registry (whose "BuildEntityWithTag" factory the setting registers itself, beside the
+    // "BuildItemMessageResponse" one), so none outlives them: their kinds build nothing until the
+    // next setting registers its own.
     static void withdrawSettingFactories(IZKControllerFactoryManager& manager);
 
     // The kinds whose factories come with services the program does not have yet, by name, in the
@@ -45,11 +47,11 @@ public:
         return "CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
                "InWaterEffects, "
-               "DelayedEffectController, TreasureController, BuildEntityWithTag, "
+               "DelayedEffectController, TreasureController, "
                "AnimalCleaning, "
                "WeatherMachine, WeatherEffects, SwitchableParticle, SceneNodeSpawner, GoalController, "
                "RandomObjectSpawner, "
-               "HeightSpecificMouseoverController, HarpController, BuildItemMessageResponse, "
+               "HeightSpecificMouseoverController, HarpController, "
                "WaterWakeEffectController";
     }
 

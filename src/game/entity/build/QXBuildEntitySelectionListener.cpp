@@ -1,18 +1,11 @@
 #include "game/entity/build/QXBuildEntitySelectionListener.h"
 
-#include "core/math/IZKErrorHandler.h"
-#include "core/math/IZKUGUIDGenerator.h"
 #include "core/message/IZKUMessageHandler.h"
-#include "core/string/ZKString.h"
 #include "entity/IZKEntity.h"
-#include "entity/IZKEntityMgr.h"
 #include "entity/selection/ZKEntityMultiSelectionGraphics.h"
 #include "entity/selection/ZKEntitySelectionFactory.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/camera/IZKRCameraMgr.h"
-#include "game/setting/IZKSetting.h"
-#include "game/setting/IZKSettingManager.h"
-#include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
 QXBuildEntitySelectionListener::QXBuildEntitySelectionListener(IZKUMessageHandler& bus, IZKSettingManager& settings,
@@ -56,16 +49,9 @@ void QXBuildEntitySelectionListener::addSelection(ZKUMessage const& message, boo
         return;
     }
     ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
-    unsigned int const guid = map ? map->getUnsignedInt(kGUIDToken, IZKUGUIDGenerator::kInvalidGUID) : 0u;
-    IZKSetting const* const setting = mSettings.getSetting();
-    IZKEntityMgr const* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
-    IZKEntity* const entity = entities != nullptr && guid != 0 ? entities->getEntityByGUID(guid) : nullptr;
+    IZKEntity* const entity = findRequestedEntity(map.get(), "build selection graphic", mErrors);
     if (entity == nullptr)
     {
-        ZKString line;
-        line.printf("A build selection graphic for GUID %u, which no entity of the current setting has, is not made.",
-                    guid);
-        mErrors.report(line.c_str());
         return;
     }
     IZKEntitySelection* const selection = mFactory.createEntitySelection(map, entity->getId(), entity);

@@ -4,6 +4,7 @@
 #include "entity/IZKEntityOperator.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/entity/build/QXBuildSlots.h"
+#include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyValue.h"
 

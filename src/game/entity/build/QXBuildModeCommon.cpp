@@ -4,7 +4,6 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
-#include "entity/IZKEntityOperator.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/entity/build/QXBuildItemOperatorApplier.h"
 #include "game/entity/build/QXBuildSlots.h"
@@ -15,41 +14,11 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
-#include "property/value/ZKPropertyValue.h"
 
-namespace
-{
-// Accepts the entities that carry the property.
-class WithProperty final : public IZKEntityOperator
-{
-public:
-    explicit WithProperty(ZKPropertyKey const& key) : mKey(key) {}
-    bool operateOnEnt(IZKEntity& entity) override
-    {
-        return static_cast<IZKPropertyMap const&>(entity)[mKey].getBaseValue() != nullptr;
-    }
-
-private:
-    ZKPropertyKey mKey;
-};
-
-IZKEntityGroup::EntityList entitiesWith(IZKSettingManager const& settings, ZKPropertyKey const& key)
-{
-    IZKEntityGroup::EntityList found;
-    IZKSetting const* const setting = settings.getSetting();
-    IZKEntityMgr* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
-    if (entities != nullptr)
-    {
-        WithProperty test(key);
-        entities->findMatchingEntities(test, found);
-    }
-    return found;
-}
-} // namespace
 
 void QXBuildModeCommon::buildAllEntities(IZKPropertyMapPredicate& predicate, unsigned int messageType)
 {
-    for (IZKEntity* const slot : entitiesWith(mSettings, kBuildingPointToken))
+    for (IZKEntity* const slot : QXBuildSlots::entitiesWith(mSettings, kBuildingPointToken))
     {
         if (predicate.check(*slot))
         {
@@ -69,7 +38,7 @@ void QXBuildModeCommon::dispatchBuildMessage(IZKEntity const& slot, unsigned int
 void QXBuildModeCommon::operateOnBuildItems(ZKPropertyKey const& event)
 {
     QXBuildItemOperatorApplier const effects(event);
-    for (IZKEntity* const item : entitiesWith(mSettings, kBuildingTagsToken))
+    for (IZKEntity* const item : QXBuildSlots::entitiesWith(mSettings, kBuildingTagsToken))
     {
         effects.apply(item);
     }

@@ -171,8 +171,6 @@ class BuildModeTest : public EntityTest
 protected:
     BuildModeTest()
     {
-        QXMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
-        JVRMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
         mSettings.setting = &mSetting;
         mInstances.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibit.xml"));
         mInstances.setCurrentSetting(ZKStringToken("Exhibit"));
@@ -320,6 +318,17 @@ protected:
         std::map<unsigned int, unsigned int>& mSent;
     };
 
+    // The game's and the AI's message types, registered before the counter subscribes to them.
+    struct RegisteredTypes
+    {
+        RegisteredTypes()
+        {
+            QXMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
+            JVRMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
+        }
+    };
+
+    RegisteredTypes mRegisteredTypes;
     std::vector<std::string> mLog;
     std::map<unsigned int, unsigned int> mSent;
     Counter mCounter{mBus, mSent};

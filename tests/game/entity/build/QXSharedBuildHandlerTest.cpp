@@ -1,11 +1,19 @@
 // The shared build handler and the item spawner, answering requests on slots of a setting.
 #include "game/entity/build/BuildModeTestSupport.h"
+#include "game/entity/QXBuildItemMessageResponseControllerFactory.h"
+#include "game/entity/build/QXBuildAllBuildSlots.h"
 #include "game/entity/build/QXBuildSlots.h"
 #include "game/entity/build/QXSharedBuildHandler.h"
 
+#include "core/message/ZKAMsg.h"
 #include "core/message/ZKUEntityHandleMessage.h"
 #include "core/string/ZKString.h"
+#include "core/math/ZKUGUIDGenerator.h"
+#include "entity/IZKController.h"
 #include "entity/ZKABuildData.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyMapMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +218,89 @@ TEST_F(QXSharedBuildHandlerTest, MatchingItemsReplaceOnlyWhenAllowed)
     named->setProperty(kDescriptionResourceToken, resource("Bush2"), kAllocBucketGeneral);
     mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::BuildSpecificItemInSlot, named));
     EXPECT_EQ(itemName(slot), "Bush2");
+}
+
+// Build-all: "BuildableTier" passes over the filled slots, one a frame, then passes over the empty
+// ones until one fills nothing; without a tier it goes straight to the empty slots. It only asks the
+// shared handler, whose build delay and choice stand.
+TEST_F(QXSharedBuildHandlerTest, BuildAllAdvancesFilledSlotsPerTierThenFillsTheEmptyOnes)
+{
+    QXBuildAllBuildSlots const buildAll(mBus, mSettings);
+    IZKEntity& fenceSlot = fence();
+    buildNext(fenceSlot);
+    IZKEntity& bed = slot("Bed", point("Bush"));
+    advance(600);
+    auto const buildAllSlots = [&](int tier)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        if (tier > 0)
+            map->setProperty(kBuildableTierToken, tier, kAllocBucketGeneral);
+        mBus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::BuildAllSlots, map));
+    };
+    buildAllSlots(1);
+    EXPECT_EQ(itemName(fenceSlot), "Bush2") << "the first tier's pass, at once";
+    EXPECT_EQ(itemName(bed), "");
+    mBus.update();
+    EXPECT_EQ(itemName(bed), "") << "the tiers are done; the empty slots come next frame";
+    mBus.update();
+    EXPECT_EQ(itemName(bed), "Bush1");
+    mBus.update();
+    mBus.update();
+    EXPECT_EQ(itemName(fenceSlot), "Bush2") << "the filled slots are not advanced again";
+
+    IZKEntity& pond = slot("Pond", point("Bush"));
+    advance(600);
+    buildAllSlots(0);
+    EXPECT_EQ(itemName(pond), "");
+    mBus.update();
+    EXPECT_EQ(itemName(pond), "Bush1");
+    EXPECT_EQ(itemName(fenceSlot), "Bush2");
+    mBus.update();
+    mBus.update();
+    EXPECT_EQ(itemName(bed), "Bush1");
+    EXPECT_TRUE(mReports.reports.empty());
+}
+
+// A message-response controller builds its item in its own slot once per blocking time however many
+// trigger messages arrive; one inside the blocking time is consumed, not remembered. Without a known
+// message type or an item it is not made, and the refusal names the entity.
+TEST_F(QXSharedBuildHandlerTest, AMessageResponseBuildsItsItemOncePerBlockingTime)
+{
+    IZKEntity& fenceSlot = fence();
+    ZKUGUIDGenerator guids(1);
+    QXBuildItemMessageResponseControllerFactory factory(guids, mTime, mReports);
+    auto const make = [&](unsigned int type, char const* itemName)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        map->setProperty(kMessageTypeIdToken, type, kAllocBucketGeneral);
+        map->setProperty(kMinimumBlockingTimeToken, 1.0f, kAllocBucketGeneral);
+        if (itemName != nullptr)
+            map->setProperty(kBuildItemResourceToken, resource(itemName), kAllocBucketGeneral);
+        ZKEntityHandle handle(&fenceSlot, &mWorld);
+        return std::unique_ptr<IZKController>(factory.createController(mBus, handle, map));
+    };
+    std::unique_ptr<IZKController> const response = make(QXMessageTypes::BuildModeQuit, "Bush2");
+    ASSERT_NE(response, nullptr);
+    auto const trigger = [&] { mBus.dispatchMessage(ZKUMessage(QXMessageTypes::BuildModeQuit)); };
+    advance(1100);
+    trigger();
+    trigger();
+    response->update();
+    EXPECT_EQ(itemName(fenceSlot), "Bush2");
+    EXPECT_EQ(count(JVRMsg::EntityBuilt), 1u);
+    trigger();
+    response->update();
+    advance(1100);
+    response->update();
+    EXPECT_EQ(count(JVRMsg::EntityBuilt), 1u) << "the trigger inside the blocking time was consumed";
+    trigger();
+    response->update();
+    EXPECT_EQ(count(JVRMsg::EntityBuilt), 2u);
+
+    EXPECT_EQ(make(QXMessageTypes::BuildModeQuit, nullptr), nullptr);
+    EXPECT_EQ(make(99999u, "Bush2"), nullptr);
+    EXPECT_EQ(mReports.reports,
+              (std::vector<std::string>{
+                  "BuildItemMessageResponse controller of Fence has no \"BuildItemResource\": it is not made.",
+                  "BuildItemMessageResponse controller of Fence has no known \"MessageTypeId\": it is not made."}));
 }
