@@ -42,8 +42,8 @@ public:
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
     {
-        return "CollisionTrigger, FootstepParticleSpawner, "
-               "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
+        return "CollisionTrigger, "
+               "Sponge, MagicMomentController, SmartBallController, "
                "InWaterEffects, "
                "DelayedEffectController, TreasureController, BuildEntityWithTag, "
                "AnimalCleaning, "

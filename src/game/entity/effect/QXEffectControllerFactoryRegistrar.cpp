@@ -1,0 +1,32 @@
+#include "game/entity/effect/QXEffectControllerFactoryRegistrar.h"
+
+#include "core/math/ZKURandom.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "entity/IZKControllerFactoryManager.h"
+#include "game/entity/effect/QXFootstepParticleSpawnerFactory.h"
+#include "game/entity/effect/QXVelocityBasedEffectControllerFactory.h"
+
+void QXEffectControllerFactoryRegistrar::registerFactories(Services const& services)
+{
+    using namespace ZKControllerFactoryTypes;
+    static ZKURandom const sRandom;
+    auto const add = [&services](eControllerFactoryTypes type, IZKControllerFactory* factory)
+    { services.manager.addControllerFactory(type, factory); };
+    IZKControllerFactory* footsteps = nullptr;
+    if (services.rayCast != nullptr && services.physicsWorld != nullptr && services.surfaces != nullptr)
+    {
+        QXFootstepParticleSpawner::Services const footstepServices{
+            *services.rayCast, *services.physicsWorld, *services.surfaces,
+            services.timekeeper, services.attachments, services.resources};
+        footsteps = new (kAllocBucketGeneral)
+            QXFootstepParticleSpawnerFactory(footstepServices, services.guids, services.errors);
+    }
+    add(kFootstepParticleSpawner, footsteps);
+    add(kVelocityEffectController, new (kAllocBucketGeneral) QXVelocityBasedEffectControllerFactory(
+                                       services.guids, services.resources, sRandom, services.errors));
+}
+
+void QXEffectControllerFactoryRegistrar::withdrawSettingFactories(IZKControllerFactoryManager& manager)
+{
+    manager.addControllerFactory(ZKControllerFactoryTypes::kFootstepParticleSpawner, nullptr);
+}
