@@ -44,13 +44,11 @@ public:
     {
         return "CollisionTrigger, "
                "Sponge, MagicMomentController, SmartBallController, "
-               "InWaterEffects, "
                "DelayedEffectController, TreasureController, BuildEntityWithTag, "
                "AnimalCleaning, "
-               "WeatherMachine, WeatherEffects, SwitchableParticle, SceneNodeSpawner, GoalController, "
+               "WeatherMachine, WeatherEffects, SceneNodeSpawner, GoalController, "
                "RandomObjectSpawner, "
-               "HeightSpecificMouseoverController, HarpController, BuildItemMessageResponse, "
-               "WaterWakeEffectController";
+               "HeightSpecificMouseoverController, HarpController, BuildItemMessageResponse";
     }
 
 private:

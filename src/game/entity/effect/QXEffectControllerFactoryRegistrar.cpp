@@ -4,7 +4,10 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKControllerFactoryManager.h"
 #include "game/entity/effect/QXFootstepParticleSpawnerFactory.h"
+#include "game/entity/effect/QXInWaterEffectControllerFactory.h"
+#include "game/entity/effect/QXSwitchableParticleControllerFactory.h"
 #include "game/entity/effect/QXVelocityBasedEffectControllerFactory.h"
+#include "game/entity/effect/QXWaterWakeEffectControllerFactory.h"
 
 void QXEffectControllerFactoryRegistrar::registerFactories(Services const& services)
 {
@@ -24,6 +27,12 @@ void QXEffectControllerFactoryRegistrar::registerFactories(Services const& servi
     add(kFootstepParticleSpawner, footsteps);
     add(kVelocityEffectController, new (kAllocBucketGeneral) QXVelocityBasedEffectControllerFactory(
                                        services.guids, services.resources, sRandom, services.errors));
+    add(kInWaterEffects,
+        new (kAllocBucketGeneral) QXInWaterEffectControllerFactory(services.guids, services.resources, services.errors));
+    add(kSwitchableParticle,
+        new (kAllocBucketGeneral) QXSwitchableParticleControllerFactory(services.guids, services.resources));
+    add(kWaterWakeEffectController, new (kAllocBucketGeneral) QXWaterWakeEffectControllerFactory(
+                                        services.guids, services.timekeeper, services.errors));
 }
 
 void QXEffectControllerFactoryRegistrar::withdrawSettingFactories(IZKControllerFactoryManager& manager)
