@@ -42,9 +42,8 @@ public:
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
     {
-        return "CollisionTrigger, "
-               "Sponge, MagicMomentController, SmartBallController, "
-               "DelayedEffectController, TreasureController, BuildEntityWithTag, "
+        return "MagicMomentController, SmartBallController, "
+               "TreasureController, BuildEntityWithTag, "
                "AnimalCleaning, "
                "WeatherMachine, WeatherEffects, SceneNodeSpawner, GoalController, "
                "RandomObjectSpawner, "

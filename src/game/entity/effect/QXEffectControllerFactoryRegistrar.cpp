@@ -3,8 +3,11 @@
 #include "core/math/ZKURandom.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKControllerFactoryManager.h"
+#include "game/entity/effect/QXCollisionTriggerControllerFactory.h"
+#include "game/entity/effect/QXDelayedEffectControllerFactory.h"
 #include "game/entity/effect/QXFootstepParticleSpawnerFactory.h"
 #include "game/entity/effect/QXInWaterEffectControllerFactory.h"
+#include "game/entity/effect/QXSpongeControllerFactory.h"
 #include "game/entity/effect/QXSwitchableParticleControllerFactory.h"
 #include "game/entity/effect/QXVelocityBasedEffectControllerFactory.h"
 #include "game/entity/effect/QXWaterWakeEffectControllerFactory.h"
@@ -15,6 +18,8 @@ void QXEffectControllerFactoryRegistrar::registerFactories(Services const& servi
     static ZKURandom const sRandom;
     auto const add = [&services](eControllerFactoryTypes type, IZKControllerFactory* factory)
     { services.manager.addControllerFactory(type, factory); };
+    add(kCollisionTrigger, new (kAllocBucketGeneral) QXCollisionTriggerControllerFactory(services.guids, services.errors));
+    add(kSponge, new (kAllocBucketGeneral) QXSpongeControllerFactory(services.guids));
     IZKControllerFactory* footsteps = nullptr;
     if (services.rayCast != nullptr && services.physicsWorld != nullptr && services.surfaces != nullptr)
     {
@@ -29,6 +34,8 @@ void QXEffectControllerFactoryRegistrar::registerFactories(Services const& servi
                                        services.guids, services.resources, sRandom, services.errors));
     add(kInWaterEffects,
         new (kAllocBucketGeneral) QXInWaterEffectControllerFactory(services.guids, services.resources, services.errors));
+    add(kDelayedEffectController, new (kAllocBucketGeneral) QXDelayedEffectControllerFactory(
+                                      services.guids, services.timekeeper, services.errors));
     add(kSwitchableParticle,
         new (kAllocBucketGeneral) QXSwitchableParticleControllerFactory(services.guids, services.resources));
     add(kWaterWakeEffectController, new (kAllocBucketGeneral) QXWaterWakeEffectControllerFactory(
