@@ -1710,8 +1710,10 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
               std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, emotion, trust, energy, "
                                        "variable table, performance, attention-event reactions, head-look, movement] and needs, thought bubbles, environment"});
-    // The AI kinds are registered: no start-up line names them as waiting.
-    for (char const* kind : {" AIController", " SimpleAIController"})
+    // The AI and effect kinds are registered: no start-up line names them as waiting.
+    for (char const* kind : {" AIController", " SimpleAIController", " CollisionTrigger", " FootstepParticleSpawner",
+                             " VelocityEffectController", " Sponge", " InWaterEffects", " DelayedEffectController",
+                             " SwitchableParticle", " WaterWakeEffectController"})
     {
         EXPECT_FALSE(std::ranges::any_of(run.lines,
                                          [&](std::string const& line) {
