@@ -294,6 +294,19 @@ TEST_F(QXVelocityBasedEffectControllerTest, ChangingSwitchesSystemsAndFiresTheSw
         << "creation chose spray, so the first change goes to foam";
 }
 
+TEST_F(QXVelocityBasedEffectControllerTest, SystemsThatDoNotLoadLeaveAControllerThatPlaysOnlyItsSound)
+{
+    std::unique_ptr<IZKController> const controller = make(settings(2.0f, 10.0f, {{u"fx/none", u"fx/pop"}}));
+    ASSERT_NE(controller, nullptr);
+    setSpeedSqr(9.0f);
+    controller->update();
+    mBus.dispatchTargetedMessage(5, ZKUMessage(QXMessageTypes::ChangeVelocityParticles));
+    controller->update();
+    EXPECT_TRUE(mAnnounced.heard.empty());
+    EXPECT_TRUE(mHeard.particles.empty());
+    EXPECT_EQ(mHeard.sounds, (std::vector<std::string>{"Play_Roll", "Stop_Roll", "Play_Roll"}));
+}
+
 TEST_F(QXVelocityBasedEffectControllerTest, ADescriptionWithoutPairsGetsNoControllerAndOneReport)
 {
     EXPECT_EQ(make(settings(2.0f, 10.0f, {})), nullptr);

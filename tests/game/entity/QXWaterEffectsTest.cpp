@@ -158,6 +158,20 @@ TEST_F(QXWaterWakeTest, AFastWaderLeavesALargeWakeAndASoundOnlyAfterMoreThanTheB
     EXPECT_EQ(wakesOver(*wake, 6), (std::vector<std::string>{"fx/wake"}));
 }
 
+TEST_F(QXWaterWakeTest, AWakeWithoutARequiredKeyOrPhysicsIsNotMadeAndReported)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const partial = newMap();
+    partial->setProperty(kParticleSystemToken, ZKUResourceName(u"fx/wake"), kAllocBucketGeneral);
+    partial->setProperty(kMinSpeedToken, 1.0f, kAllocBucketGeneral);
+    EXPECT_EQ(make(mFactory, partial), nullptr);
+    ASSERT_EQ(mErrors.reports.size(), 1u);
+    EXPECT_NE(mErrors.reports[0].find("MinimumBlockingMS"), std::string::npos) << mErrors.reports[0];
+
+    mEntity.setProperty(kPhysicsComponentToken, ZKURefCountedPtr<IZKPhysicsComponent>(), kAllocBucketGeneral);
+    EXPECT_EQ(makeWake(), nullptr);
+    EXPECT_EQ(mErrors.reports.size(), 2u);
+}
+
 TEST_F(QXWaterWakeTest, ASlowWaderMakesNoWakeButStillRestartsTheBlockingTime)
 {
     std::unique_ptr<IZKController> const wake = makeWake();
