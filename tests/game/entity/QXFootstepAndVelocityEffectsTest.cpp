@@ -271,7 +271,8 @@ TEST_F(QXVelocityBasedEffectControllerTest, DisablingEndsTheSoundOnceAndLaterFra
     mBus.dispatchTargetedMessage(5, ZKUBoolMessage(QXMessageTypes::EnableVelocityEffects, false));
     controller->update();
     controller->update();
-    EXPECT_EQ(mHeard.sounds, (std::vector<std::string>{"Play_Roll", "Stop_Roll"}));
+    mBus.dispatchTargetedMessage(5, ZKUMessage(QXMessageTypes::ChangeVelocityParticles));
+    EXPECT_EQ(mHeard.sounds, (std::vector<std::string>{"Play_Roll", "Stop_Roll"})) << "a change while disabled";
     EXPECT_EQ(currentRate(), 0.0f);
 
     mBus.dispatchTargetedMessage(5, ZKUBoolMessage(QXMessageTypes::EnableVelocityEffects, true));

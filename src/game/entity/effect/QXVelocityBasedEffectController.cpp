@@ -88,7 +88,11 @@ void QXVelocityBasedEffectController::processMessage(ZKUMessage const& message)
     {
         changeVelocityParticles();
         mSound.endSound();
-        mSound.startSound();
+        // Disabled, the loop stays silent: nothing would end it until the effects are enabled again.
+        if (mEnabled)
+        {
+            mSound.startSound();
+        }
     }
     else if (message.getTypeId() == QXMessageTypes::EnableVelocityEffects)
     {
