@@ -2,6 +2,7 @@
 #include "entity/attachment/IZKAttachment.h"
 
 class IZKEntity;
+class IZKSoundEmitter;
 
 // A sound emitter that follows an entity (attachment type 4).
 class IZKSoundEmitterEntityAttachment : public IZKAttachment
@@ -10,4 +11,6 @@ public:
     AttachmentSystemType getType() const override { return kSoundEmitter; }
     // The entity whose sounds the emitter plays.
     virtual IZKEntity const* getEntity() const = 0;
+    // What it plays through; null when its data named no known emitter type.
+    virtual IZKSoundEmitter* getEmitter() const = 0;
 };

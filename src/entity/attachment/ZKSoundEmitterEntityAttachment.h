@@ -43,7 +43,7 @@ public:
     IZKEntity const* getEntity() const override { return &mEntity; }
     void processMessage(ZKUMessage const& message) override;
 
-    IZKSoundEmitter const* getEmitter() const { return mpEmitter; }
+    IZKSoundEmitter* getEmitter() const override { return mpEmitter; }
 
 private:
     bool isAddressed(ZKStringToken const& attachmentName) const;

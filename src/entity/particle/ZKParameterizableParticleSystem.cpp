@@ -8,16 +8,42 @@
 ZKParameterizableParticleSystem::ZKParameterizableParticleSystem(ZKURefCountedPtr<ZKRParticleSystem> system)
     : mSystem(std::move(system))
 {
+    if (mSystem)
+    {
+        mSystem->iterateEmitters(mEmitters);
+        readEmitters();
+    }
+}
+
+void ZKParameterizableParticleSystem::readEmitters()
+{
+    mRateParameters.clear();
+    mSpeedParameters.clear();
+    for (ZKRParticleEmitter* emitter : mEmitters)
+    {
+        readEmitter(*emitter);
+    }
+}
+
+void ZKParameterizableParticleSystem::followEmitters()
+{
     if (!mSystem)
     {
         return;
     }
-    ZKRParticleSystem::Emitters emitters;
-    mSystem->iterateEmitters(emitters);
-    for (ZKRParticleEmitter* emitter : emitters)
+    ZKRParticleSystem::Emitters now;
+    mSystem->iterateEmitters(now);
+    if (std::equal(now.begin(), now.end(), mEmitters.begin(), mEmitters.end()))
     {
-        readEmitter(*emitter);
+        return;
     }
+    // The caps stay those the system was made with.
+    float const maxRate = mMaxRate;
+    float const maxSpeed = mMaxSpeed;
+    mEmitters = now;
+    readEmitters();
+    mMaxRate = maxRate;
+    mMaxSpeed = maxSpeed;
 }
 
 void ZKParameterizableParticleSystem::readEmitter(ZKRParticleEmitter& emitter)
@@ -68,6 +94,7 @@ void ZKParameterizableParticleSystem::writeAll(Parameters const& parameters, flo
 
 void ZKParameterizableParticleSystem::setRateToSpawn(float rate)
 {
+    followEmitters();
     writeAll(mRateParameters, std::min(rate, mMaxRate));
 }
 
@@ -78,6 +105,7 @@ void ZKParameterizableParticleSystem::setRateToSpawnAsPercentage(float fraction)
 
 void ZKParameterizableParticleSystem::setSpeed(float speed)
 {
+    followEmitters();
     writeAll(mSpeedParameters, std::min(speed, mMaxSpeed));
 }
 

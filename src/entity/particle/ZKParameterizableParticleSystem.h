@@ -9,7 +9,8 @@
 class ZKUTransform;
 
 // A particle system whose emitters' spawn rate and speed can be scaled up to the values they were
-// made with, and which can be pointed in a direction when its emitters have one.
+// made with, and which can be pointed in a direction when its emitters have one. Emitters that
+// finish and leave the system are dropped before the next write.
 class ZKParameterizableParticleSystem
 {
 public:
@@ -32,10 +33,14 @@ private:
     using Parameters =
         std::vector<ZKRParticleParameter, ZKAllocator<ZKRParticleParameter, kAllocBucketGeneral>>;
 
+    void readEmitters();
     void readEmitter(ZKRParticleEmitter& emitter);
+    // The parameters of the emitters the system holds now, read again when they changed.
+    void followEmitters();
     static void writeAll(Parameters const& parameters, float value);
 
     ZKURefCountedPtr<ZKRParticleSystem> mSystem;
+    ZKRParticleSystem::Emitters mEmitters;
     Parameters mRateParameters;
     Parameters mSpeedParameters;
     float mMaxRate = 0.0f;

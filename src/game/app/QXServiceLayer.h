@@ -225,6 +225,7 @@ public:
     ZKEntityRendererRayPickerFactory& getRayPickerFactory() const { return *mpRayPickerFactory; }
     // Updated once a frame in the game loop's "attachmgr" step.
     QXEntityAttachmentMgr& getAttachmentMgr() const { return *mpAttachmentMgr; }
+    ZKSurfaceTypeAttributeMapper const& getSurfaceMapper() const { return *mpSurfaces; }
     // Updated once a frame in the game loop's "envmgr" step.
     QXEnvironmentalMgr& getEnvironmentalMgr() const { return *mpEnvironmentalMgr; }
     // The data errors reported so far.

@@ -44,6 +44,7 @@
 #include "game/camera/QXBackdropMgr.h"
 #include "game/camera/QXBackdropTeleporterLoader.h"
 #include "game/entity/QXControllerManager.h"
+#include "game/entity/effect/QXEffectControllerFactoryRegistrar.h"
 #include "game/entity/QXEntitiesInWaterManager.h"
 #include "game/entity/QXEntityFactory.h"
 #include "game/entity/QXEntityMgr.h"
@@ -225,6 +226,13 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
                                  services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
                                  services.actions, mEnabler, services.errors, ai.get(), creation.symptoms,
                                  services.reports, services.dirt);
+    QXEffectControllerFactoryRegistrar::Services effects{services.controllerFactories, services.gameTime,
+                                                         services.resources, services.guids, services.errors};
+    effects.rayCast = mRayCast.get();
+    effects.physicsWorld = services.physicsWorld;
+    effects.surfaces = services.surfaces;
+    effects.attachments = services.attachments;
+    QXEffectControllerFactoryRegistrar::registerFactories(effects);
     if (services.physicsWorld != nullptr)
     {
         mCollisions = std::make_unique<ZKHavokCollisionManager>(mBus, *mEntities, *services.physicsWorld,
@@ -360,6 +368,7 @@ void QXSetting::createToolPlanePusher()
 QXSetting::~QXSetting()
 {
     QXControllerFactoryRegistrar::withdrawSettingFactories(mServices.controllerFactories);
+    QXEffectControllerFactoryRegistrar::withdrawSettingFactories(mServices.controllerFactories);
 }
 
 void QXSetting::update()

@@ -104,6 +104,8 @@ public:
     ZKUResourceName const& getResourceName() const override { return mName; }
 
     EmitterValues& emitter(unsigned long index) { return mEmitters[index]->values; }
+    // As a one-shot emitter that has finished: it leaves the system and is freed.
+    void finishEmitter(unsigned long index) { mEmitters.erase(mEmitters.begin() + static_cast<long>(index)); }
 
     ZKUTransform transform;
     bool dieWhenEmpty = false;

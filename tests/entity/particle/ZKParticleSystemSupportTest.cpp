@@ -88,6 +88,23 @@ TEST_F(ZKParticleSystemSupportTest, TheLastEmittersMaximaStand)
     EXPECT_EQ(*fake(made).emitter(0).maxSpeed, 2.0f);
 }
 
+// A one-shot emitter (a puff of dust) leaves its system when it has finished; what is written after
+// goes only to the emitters still there, capped as before.
+TEST_F(ZKParticleSystemSupportTest, AnEmitterThatFinishedIsNoLongerWritten)
+{
+    ZKURefCountedPtr<ZKRParticleSystem> const made = system({{8.0f, 1.0f, 4.0f}, {6.0f, 0.5f, 2.0f}});
+    ZKParameterizableParticleSystem parameterizable(made);
+    fake(made).finishEmitter(0);
+
+    parameterizable.setRateToSpawn(100.0f);
+    parameterizable.setSpeed(1.5f);
+
+    EmitterValues const& left = fake(made).emitter(0);
+    EXPECT_EQ(*left.rate, 6.0f);
+    EXPECT_EQ(*left.minSpeed, 1.5f);
+    EXPECT_EQ(*left.maxSpeed, 1.5f);
+}
+
 TEST_F(ZKParticleSystemSupportTest, ASystemIsTurnedOnlyWhenItsEmittersHaveADirection)
 {
     ZKUVector3 const position(1.0f, 2.0f, 3.0f);

@@ -1710,8 +1710,10 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
               std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, emotion, trust, energy, "
                                        "variable table, performance, attention-event reactions, head-look, movement] and needs, thought bubbles, environment"});
-    // The AI kinds are registered: no start-up line names them as waiting.
-    for (char const* kind : {" AIController", " SimpleAIController"})
+    // The AI and effect kinds are registered: no start-up line names them as waiting.
+    for (char const* kind : {" AIController", " SimpleAIController", " CollisionTrigger", " FootstepParticleSpawner",
+                             " VelocityEffectController", " Sponge", " InWaterEffects", " DelayedEffectController",
+                             " SwitchableParticle", " WaterWakeEffectController"})
     {
         EXPECT_FALSE(std::ranges::any_of(run.lines,
                                          [&](std::string const& line) {
@@ -1753,14 +1755,17 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     ASSERT_NE(lastEntered, states.rend());
     EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
     // The exhibit opens with a splash at the water's edge (drops and a ripple on the pond) and dust
-    // at the animal's feet (puffs and a scuff), each played once by the story: the census names
-    // them beside the bubbles and the tree's leaves in its first line, when the drops and puffs have
-    // settled and the ripple and the scuff still lie (one segment each), and they are gone by its
-    // second.
+    // at the animal's feet (puffs and a scuff), each played once by the story, and a second after
+    // the toy ball is made its puff of grass: the census names them beside the bubbles and the
+    // tree's leaves in its first line, when the drops and puffs have settled and the ripple and the
+    // scuff still lie (one segment each), and they are gone by its second. The animal's splashing
+    // in water is there throughout, drawing nothing while it stays on dry ground.
     std::vector<std::string> particles = linesStartingWith(run, "Particles: ");
     ASSERT_GE(particles.size(), 2u);
-    EXPECT_TRUE(particles.front().starts_with("Particles: 4 systems [bubbles, dust, leaves, watersplash], ")) << particles.front();
-    EXPECT_TRUE(particles.front().ends_with(" particles, 4 segments drawn")) << particles.front();
+    EXPECT_TRUE(particles.front().starts_with(
+        "Particles: 6 systems [bubbles, dust, grasspuff, leaves, wadesplash, watersplash], "))
+        << particles.front();
+    EXPECT_TRUE(particles.front().ends_with(" particles, 5 segments drawn")) << particles.front();
     particles.erase(particles.begin());
     // The pond's bubbles and the tree's leaves, their particle attachments, rise and fall throughout,
     // both in the stage view's sight. Each jump for joy sends hearts up from the animal's head
@@ -1769,9 +1774,9 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     long hearts = 0;
     for (std::string const& line : particles)
     {
-        bool const rising = line.starts_with("Particles: 3 systems [bubbles, hearts, leaves], ");
+        bool const rising = line.starts_with("Particles: 4 systems [bubbles, hearts, leaves, wadesplash], ");
         hearts += rising ? 1 : 0;
-        EXPECT_TRUE(rising || line.starts_with("Particles: 2 systems [bubbles, leaves], ")) << line;
+        EXPECT_TRUE(rising || line.starts_with("Particles: 3 systems [bubbles, leaves, wadesplash], ")) << line;
         EXPECT_EQ(line.find(" 0 particles"), std::string::npos) << line;
         EXPECT_TRUE(line.ends_with(rising ? " particles, 3 segments drawn" : " particles, 2 segments drawn")) << line;
     }

@@ -51,6 +51,7 @@ public:
         mLog.push_back("removed " + std::string(mName.getStr().c_str()));
     }
     IZKEntity const* getEntity() const override { return mpEntity; }
+    IZKSoundEmitter* getEmitter() const override { return nullptr; }
 
     std::function<void()> onUpdate;
 

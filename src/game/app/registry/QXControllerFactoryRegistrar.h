@@ -44,15 +44,12 @@ public:
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
     {
-        return "CollisionTrigger, FootstepParticleSpawner, "
-               "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
-               "InWaterEffects, "
-               "DelayedEffectController, TreasureController, "
+        return "MagicMomentController, SmartBallController, "
+               "TreasureController, "
                "AnimalCleaning, "
-               "WeatherMachine, WeatherEffects, SwitchableParticle, SceneNodeSpawner, GoalController, "
+               "WeatherMachine, WeatherEffects, SceneNodeSpawner, GoalController, "
                "RandomObjectSpawner, "
-               "HeightSpecificMouseoverController, HarpController, "
-               "WaterWakeEffectController";
+               "HeightSpecificMouseoverController, HarpController";
     }
 
 private:
