@@ -62,6 +62,12 @@ ZKEntity::~ZKEntity()
     {
         mMap->addProperty(kPhysicsComponentToken, released);
     }
+    // The map may outlive the entity; its behaviour holds the ragdoll that is in the physics world.
+    if (ZKPropertyValue* const released = ZKPropertyValueFactory::private_create_calledFromMacro(
+            kAllocBucketReleasedComponent, BehaviorComponentPtr()))
+    {
+        mMap->addProperty(kBehaviorComponentToken, released);
+    }
     if (IZKEntity** const self = mMap->getPropertyPointer<IZKEntity*>(kEntityToken))
     {
         *self = nullptr;

@@ -74,18 +74,26 @@ void QXInstanceDataManager::addStartingInstance(ZKStringToken const& id)
         config ? ZKAPropertyMapList::findMap(config->getPropertyVector(kSettingInstancesToken, nullptr).get(),
                                              kInstanceNameToken, id)
                : nullptr;
-    ZKURefCountedPtr<IZKPropertyMap> const copy(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
-    if (!starting || !copy)
+    ZKURefCountedPtr<IZKPropertyMap> const copy = starting ? ownCopy(*starting) : nullptr;
+    if (!copy)
     {
         return;
     }
-    // The instance's own map, so that what it is given later stays out of the starting file.
-    ZKPropertyCopierVisitorDeep copier(*copy, mKeyTypes);
-    starting->acceptPropertyVisitor(copier);
     if (addNewSettingInstance(copy))
     {
         newEmptyEntityList(*find(id));
     }
+}
+
+ZKURefCountedPtr<IZKPropertyMap> QXInstanceDataManager::ownCopy(IZKPropertyMap const& source) const
+{
+    ZKURefCountedPtr<IZKPropertyMap> const copy(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    if (copy)
+    {
+        ZKPropertyCopierVisitorDeep copier(*copy, mKeyTypes);
+        source.acceptPropertyVisitor(copier);
+    }
+    return copy;
 }
 
 void QXInstanceDataManager::load(IZKPropertyMap const& map, unsigned int version, bool forceNewGUIDs)
@@ -99,9 +107,12 @@ void QXInstanceDataManager::load(IZKPropertyMap const& map, unsigned int version
     {
         for (PropertyTypeValuePair const& element : *instances)
         {
-            if (ZKURefCountedPtr<IZKPropertyMap> const instance = ZKAPropertyMapList::elementMap(element))
+            // The starting file stays cached: each game's instances are maps of their own.
+            ZKURefCountedPtr<IZKPropertyMap> const instance = ZKAPropertyMapList::elementMap(element);
+            ZKURefCountedPtr<IZKPropertyMap> const copy = instance ? ownCopy(*instance) : nullptr;
+            if (copy)
             {
-                addNewSettingInstance(instance);
+                addNewSettingInstance(copy);
             }
         }
     }
@@ -137,14 +148,12 @@ void QXInstanceDataManager::loadEntityList(IZKPropertyMap const& saved, bool for
         for (PropertyTypeValuePair const& element : *entities)
         {
             ZKURefCountedPtr<IZKPropertyMap> const source = ZKAPropertyMapList::elementMap(element);
-            ZKURefCountedPtr<IZKPropertyMap> const copy(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
-            if (!source || !copy)
+            ZKURefCountedPtr<IZKPropertyMap> const copy = source ? ownCopy(*source) : nullptr;
+            if (!copy)
             {
                 report(ZKString("Saved instance data: an entity instance that is no property map is skipped."));
                 continue;
             }
-            ZKPropertyCopierVisitorDeep copier(*copy, mKeyTypes);
-            source->acceptPropertyVisitor(copier);
             addEntityInstance(id, copy, forceNewGUIDs);
         }
     }

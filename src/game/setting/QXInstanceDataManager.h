@@ -155,6 +155,8 @@ private:
     ZKURefCountedConstPtr<IZKPropertyMap> loadSettingFile(ZKStringToken const& id) const;
     std::vector<Entry>::iterator lowerBound(ZKStringToken const& id);
     void newEmptyEntityList(Record& record);
+    // A deep copy, so that what the instance is given later stays out of a cached source file.
+    ZKURefCountedPtr<IZKPropertyMap> ownCopy(IZKPropertyMap const& source) const;
     // Saves made before a special instance existed get the starting file's.
     void addStartingInstance(ZKStringToken const& id);
     // Takes the first entity instance with that GUID out of the list; null when none has it.

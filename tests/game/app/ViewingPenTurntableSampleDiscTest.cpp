@@ -30,6 +30,8 @@
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
 #include "input/eZKInputMode.h"
+#include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physkit/hkpWorld.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "render/model/ZKRPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -43,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -119,7 +122,11 @@ public:
     void processMessage(ZKUMessage const& message) override
     {
         unsigned int const type = message.getTypeId();
-        if (type == ZKAMsg::SettingFullyLoaded)
+        if (type == ZKAMsg::SettingFullyUnloaded)
+        {
+            bodiesAfterUnload.push_back(mServices.getPhysicsWorld().getWorld()->getRigidBodies().size());
+        }
+        else if (type == ZKAMsg::SettingFullyLoaded)
         {
             ++loads;
             mSteps = 0;
@@ -140,6 +147,8 @@ public:
     }
 
     int loads = 0;
+    // The physics world's bodies each time a setting has gone.
+    std::vector<std::size_t> bodiesAfterUnload;
     std::vector<std::string> heard;
     std::vector<std::string> penEntities;
     int cameraType = 0;
@@ -153,7 +162,7 @@ public:
 private:
     static std::vector<unsigned int> types()
     {
-        return {ZKUMsg::PrePhysicsSimStep, ZKAMsg::SettingFullyLoaded, ZKUIMessageVals::PushCursor,
+        return {ZKUMsg::PrePhysicsSimStep, ZKAMsg::SettingFullyLoaded, ZKAMsg::SettingFullyUnloaded, ZKUIMessageVals::PushCursor,
                 ZKUIMessageVals::PopCursor, ZKUMsg::PlayUISound, ZKAMsg::RemoveSpawnedEntity};
     }
     static std::string describe(unsigned int type)
@@ -287,6 +296,8 @@ TEST(ViewingPenTurntableSampleDiscTest, ThePensTapirIsFramedByTheEditorCameraAnd
         EXPECT_EQ(pen.stateAfter, QXCameraAnimalEditorController::kMain);
         EXPECT_NEAR(pen.yawAfter, -1.0f, 1.0e-4f) << "a quarter-screen drag to the right";
         EXPECT_TRUE(pen.penEmptied);
+        // Nothing before the exhibit, and nothing of the exhibit (its ragdolls included) once it is gone.
+        EXPECT_EQ(pen.bodiesAfterUnload, (std::vector<std::size_t>{0, 0}));
         // The turntable's idle cursor over the turning area, swapped for the active one while the
         // button is held and back when it is let go; the voice's sound at once and its behaviour
         // event once more than half a second has passed (16 frames of 33 ms); the pen's animal removed.
@@ -301,6 +312,8 @@ TEST(ViewingPenTurntableSampleDiscTest, ThePensTapirIsFramedByTheEditorCameraAnd
     ASSERT_NE(penLoaded, start.writer.lines.end());
     EXPECT_TRUE(penLoaded->starts_with("Setting loaded: Config/ViewingPen/ViewingPenSetting.pmp, instance "
                                        "\"UI_Animal_Viewing_Pen\", ")) << *penLoaded;
+    // As the pen's load completes, only its turntable: the tapir's ragdoll comes with its graph's first frame.
+    EXPECT_EQ(std::ranges::count(start.writer.lines, std::string("Setting bodies: 1 [Turntable]")), 1);
     EXPECT_TRUE(std::ranges::any_of(start.writer.lines, [](std::string const& line)
                                     { return line.starts_with("Setting entities: ") &&
                                              line.find("EditorStrongHoofed1") != std::string::npos &&

@@ -431,6 +431,35 @@ TEST_F(QXInstanceDataManagerTest, StartingInstancesGetFreshGUIDsEveryTime)
     EXPECT_EQ(mErrors.reports.size(), 1u);
 }
 
+// The starting file is a cached resource that every new game reads again: what one game's instance
+// is given stays in that game.
+TEST_F(QXInstanceDataManagerTest, ANewGameAfterAChangedInstanceSeesTheStartingSettingFile)
+{
+    mResources.startingInstances = QXInstanceDataManagerTestSavedForm({"SampleExhibit"}, {});
+    ZKStringToken const exhibit("SampleExhibit");
+    ZKURefCountedPtr<IZKPropertyMap> const starting = ZKAPropertyMapList::findMap(
+        mResources.startingInstances->getPropertyVector(kSettingInstancesToken, nullptr).get(), kInstanceNameToken,
+        exhibit);
+    starting->setProperty(kSettingToken, ZKUnicodeStringToken(ZKUnicodeString(u"Exhibit/Start.xml")),
+                          kAllocBucketGeneral);
+    auto const settingFile = [this, &exhibit]
+    {
+        ZKURefCountedConstPtr<IZKPropertyMap> const instance = mManager.getSettingInstanceData(ZKIdentifier(exhibit));
+        return instance ? instance->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr()
+                        : ZKUnicodeString();
+    };
+
+    ASSERT_TRUE(mManager.loadGameStartingInstancesConfig());
+    ASSERT_TRUE(mManager.setSettingFile(exhibit, ZKUnicodeStringToken(ZKUnicodeString(u"Exhibit/Changed.xml"))));
+    EXPECT_EQ(settingFile(), ZKUnicodeString(u"Exhibit/Changed.xml"));
+    ASSERT_TRUE(mManager.loadGameStartingInstancesConfig());
+
+    EXPECT_EQ(settingFile(), ZKUnicodeString(u"Exhibit/Start.xml"));
+    EXPECT_EQ(starting->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr(),
+              ZKUnicodeString(u"Exhibit/Start.xml"));
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
 // A save from before the viewing pen existed gets the starting file's pen, as its own copy: the
 // setting file named into it later leaves the starting file as it was.
 TEST_F(QXInstanceDataManagerTest, ASaveWithoutTheViewingPenGetsTheStartingOneOnLoad)
