@@ -54,7 +54,7 @@ constexpr char kExhibitLine[] =
 // touches on the world made when the setting is activated; and the camera it is seen through, its
 // stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 38 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
+    "Setting entities: 39 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, ToyBox, FoodBowl, "
     "PondSpot, TreePerch, DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
     "ParticlePrecacher, GrazeSpawnPoint, SleepSpawnPoint, FoliageSlot, ToySlot, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Animal, PointOfInterestProxy, LocomotionStartPointProxy, "
@@ -69,9 +69,9 @@ constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRol
 // bodies, named after their bones, come with the graphs' first frames: the penguin's and the
 // monkey's are in by then, the tapir's not yet.
 constexpr char kExhibitBodiesLine[] =
-    "Setting bodies: 36 [BackLeftLeg x2, BackRightLeg x2, Chest x2, Fence, FrontLeftLeg x2, FrontRightLeg x2, "
+    "Setting bodies: 37 [BackLeftLeg x2, BackRightLeg x2, Chest x2, Fence, FrontLeftLeg x2, FrontRightLeg x2, "
     "Ground, GroundTrigger, Head x2, KillPlane, Neck x2, Pelvis x2, Rock01 x2, Rock02 x2, Rock03 x2, Spine x2, "
-    "Tail x2, ToyBall, ToyBall01, ToyBall02, Tree, WaterSurface, WaterTrigger]";
+    "Tail x2, ToyBall, ToyBall01, ToyBall02, ToyBox, Tree, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 51 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
     "1 water, 1 teleport, 1 climb.";
