@@ -2321,3 +2321,44 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
     // The stroke shows: the coat under the brush has lost its dark dirt.
     EXPECT_GT(coatBrightness(brushed), coatBrightness(dirty) + 10.0) << coatBrightness(dirty);
 }
+
+// Once the flight has landed, the hand clicks the toy box by the back fence three times, a second
+// apart: the first two clicks hand out a ball each with a puff of dust, the third, with both balls
+// out, only puffs grass (the dispenser's particle events are the ones that name "ForceIdentity").
+// The tapir's first scratch at the scratching post begins and ends one Perform interaction with the
+// post's point and one with the post. A second later than the second click, the two balls lie on the
+// lawn beside the box.
+TEST(ProgramEntryTest, TheToyBoxHandsOutTwoBallsThenGrassAndTheScratchIsAnInteractionOnRecord)
+{
+    constexpr char kToyBox[] = " 0 point 227 152\n";
+    auto const clicks = [&](int count)
+    {
+        std::ostringstream script;
+        script << 300 + kMenuFrames << kToyBox;
+        for (int i = 0; i < count; ++i)
+            script << 306 + 30 * i + kMenuFrames << " 0 press A\n" << 309 + 30 * i + kMenuFrames << " 0 release A\n";
+        return script.str();
+    };
+    ProgramRun const run = playScript(clicks(3), 400 + kMenuFrames,
+                                      "ParticleTriggerAtTransformEvent,BeginEntityInteraction,EndEntityInteraction,SetInputMode,");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(countLines(run, "Message ParticleTriggerAtTransformEvent {ForceIdentity false, ParticleSystem, Transform}"),
+              3);
+    EXPECT_EQ(countLines(run, "Message SetInputMode {InputMode 10, PlayerID 0}"), 0) << "no ball is picked up";
+
+    auto const scratch = std::ranges::find(run.lines, "AI Animal: performed Scratch (+0 hearts)");
+    ASSERT_NE(scratch, run.lines.end());
+    constexpr char kBegin[] = "Message BeginEntityInteraction {EntityInteractionType 2, FirstEntity, SecondEntity}";
+    constexpr char kEnd[] = "Message EndEntityInteraction {EntityInteractionType 2, FirstEntity, SecondEntity}";
+    auto const lastBegin = std::find(std::make_reverse_iterator(scratch), run.lines.rend(), kBegin);
+    ASSERT_NE(lastBegin, run.lines.rend());
+    EXPECT_EQ(*std::next(lastBegin), kBegin) << "the point's and the post's";
+    EXPECT_EQ(std::count(std::make_reverse_iterator(scratch), run.lines.rend(), kEnd), 0) << "none ended before";
+    EXPECT_EQ(std::vector<std::string>(scratch + 1, scratch + 3), (std::vector<std::string>{kEnd, kEnd}));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+
+    ScratchDiscCopy const disc;
+    ProgramRun shown;
+    GoldenPicture const balls = exhibitAfterScript(disc, clicks(2), 366 + kMenuFrames, shown);
+    EXPECT_TRUE(matchesGolden("toy_box_two_balls", balls, kGoldenTolerance, kGoldenDiffering));
+}
