@@ -38,7 +38,13 @@ bool ZKClickInput::checkInputHappened()
         reset();
         return false;
     }
-    return mInterpreter.inputStateContainsReleasedTrigger(mCommand, mState, std::numeric_limits<float>::max());
+    if (!mInterpreter.inputStateContainsReleasedTrigger(mCommand, mState, std::numeric_limits<float>::max()))
+    {
+        return false;
+    }
+    // A click ends with its release: the next press starts the next one, with a time of its own.
+    reset();
+    return true;
 }
 
 void ZKClickInput::reset()

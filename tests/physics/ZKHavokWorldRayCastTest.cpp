@@ -125,7 +125,7 @@ TEST_F(PhysicsTest, SpheresAndBoxesCollectTheEntitiesTheyOverlapAndEmptyQueriesN
     addSphere({0.0f, 0.0f, 0.8f, 0.0f}, hkpMotion::MOTION_FIXED, 4, near.getId());
     addSphere({10.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4, far.getId());
     addSphere({5.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4);
-    ZKHavokEntityInSphereCollector const spheres(*mWorld.getWorld(), mManager);
+    ZKHavokEntityInSphereCollector spheres(*mWorld.getWorld(), mManager);
     ZKHavokEntityInBoundingBoxCollector const boxes(*mWorld.getWorld(), mManager);
 
     // One entry per penetrating body of an entity; bodies without owner give none.
@@ -176,6 +176,32 @@ TEST_F(PhysicsTest, RepeatedRayCastsAllocateNothingOnceTheirListHasRoom)
         ASSERT_TRUE(rays.castRay(kCollisionLayerAll, from, to, fraction, normal));
     }
     EXPECT_EQ(hits.size(), 6u);
+    EXPECT_EQ(hostAllocations(), hostBefore);
+    EXPECT_EQ(memoryManagerUse(), engineBefore);
+}
+
+TEST_F(PhysicsTest, RepeatedSphereQueriesAllocateNothingOnceWarmed)
+{
+    IZKEntity& crowd = spawn(85, "Crowd");
+    // More bodies than the pair collector holds in place.
+    for (int i = 0; i < 12; ++i)
+    {
+        addSphere({0.3f * static_cast<float>(i), 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4, crowd.getId());
+    }
+    ZKHavokEntityInSphereCollector spheres(*mWorld.getWorld(), mManager);
+    ZKHavokEntityInCollidableCollector::EntityList found;
+    spheres.collectEntities({1.5f, 0.0f, 0.0f}, 3.0f, found, kCollisionLayerAll);
+    ASSERT_EQ(found.size(), 12u);
+    std::pair<unsigned long, unsigned long> const engineBefore = memoryManagerUse();
+    unsigned long const hostBefore = hostAllocations();
+    for (int i = 0; i < 10; ++i)
+    {
+        found.clear();
+        // The radius changes from query to query, as the tool plane's distance does.
+        spheres.collectEntities({1.5f, 0.0f, 0.0f}, 3.0f + 0.01f * static_cast<float>(i), found,
+                                kCollisionLayerAll);
+    }
+    EXPECT_EQ(found.size(), 12u);
     EXPECT_EQ(hostAllocations(), hostBefore);
     EXPECT_EQ(memoryManagerUse(), engineBefore);
 }

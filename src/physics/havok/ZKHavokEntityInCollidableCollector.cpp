@@ -11,6 +11,12 @@ void ZKHavokEntityInCollidableCollector::collectEntities(hkpCollidable const& co
                                                          EntityList& out) const
 {
     hkpAllCdBodyPairCollector pairs;
+    collectEntities(collidable, pairs, out);
+}
+
+void ZKHavokEntityInCollidableCollector::collectEntities(hkpCollidable const& collidable,
+                                                         hkpAllCdBodyPairCollector& pairs, EntityList& out) const
+{
     mWorld.getPenetrations(&collidable, *mWorld.getCollisionInput(), pairs);
     for (int i = 0; i < pairs.getNumHits(); ++i)
     {

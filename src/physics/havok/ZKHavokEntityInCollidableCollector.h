@@ -5,6 +5,7 @@
 
 class IZKEntity;
 class IZKEntityMgr;
+class hkpAllCdBodyPairCollector;
 class hkpCollidable;
 class hkpWorld;
 
@@ -22,6 +23,8 @@ public:
     virtual ~ZKHavokEntityInCollidableCollector() = default;
 
     void collectEntities(hkpCollidable const& collidable, EntityList& out) const;
+    // The same through the caller's pair list, whose room is reused.
+    void collectEntities(hkpCollidable const& collidable, hkpAllCdBodyPairCollector& pairs, EntityList& out) const;
 
 protected:
     hkpWorld& getWorld() const { return mWorld; }

@@ -91,6 +91,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"Water", nullptr},
                                  {"Tree", nullptr},
                                  {"ToyBall", nullptr},
+                                 {"ToyBox", nullptr},
                                  {"FoodBowl", nullptr},
                                  {"PondSpot", nullptr},
                                  {"TreePerch", nullptr},

@@ -54,7 +54,7 @@ constexpr char kExhibitLine[] =
 // touches on the world made when the setting is activated; and the camera it is seen through, its
 // stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 38 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
+    "Setting entities: 39 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, ToyBox, FoodBowl, "
     "PondSpot, TreePerch, DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
     "ParticlePrecacher, GrazeSpawnPoint, SleepSpawnPoint, FoliageSlot, ToySlot, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Animal, PointOfInterestProxy, LocomotionStartPointProxy, "
@@ -69,9 +69,9 @@ constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRol
 // bodies, named after their bones, come with the graphs' first frames: the penguin's and the
 // monkey's are in by then, the tapir's not yet. The two build items bring their pick shapes.
 constexpr char kExhibitBodiesLine[] =
-    "Setting bodies: 38 [BackLeftLeg x2, BackRightLeg x2, Bush, Chest x2, Fence, FrontLeftLeg x2, FrontRightLeg x2, "
+    "Setting bodies: 39 [BackLeftLeg x2, BackRightLeg x2, Bush, Chest x2, Fence, FrontLeftLeg x2, FrontRightLeg x2, "
     "Ground, GroundTrigger, Head x2, KillPlane, Neck x2, Pelvis x2, Rock01 x2, Rock02 x2, Rock03 x2, Spine x2, "
-    "Tail x2, ToyBall, ToyBall01, ToyBall02, ToyBlock, Tree, WaterSurface, WaterTrigger]";
+    "Tail x2, ToyBall, ToyBall01, ToyBall02, ToyBlock, ToyBox, Tree, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 51 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
     "1 water, 1 teleport, 1 climb.";
@@ -2430,4 +2430,44 @@ TEST(ProgramEntryTest, ABushDeletedFromTheFoliageSlotGrowsBack)
     EXPECT_EQ(countLines(run, "Message BuildNextMatchingItem {BuildSlot, MatchingTag Foliage}"), 1);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(matchesGolden("build_regrown", screenshotOf(shot), kGoldenTolerance, kGoldenDiffering));
+
+// Once the flight has landed, the hand clicks the toy box by the back fence three times, a second
+// apart: the first two clicks hand out a ball each with a puff of dust, the third, with both balls
+// out, only puffs grass (the dispenser's particle events are the ones that name "ForceIdentity").
+// The tapir's first scratch at the scratching post begins and ends one Perform interaction with the
+// post's point and one with the post. A second later than the second click, the two balls lie on the
+// lawn beside the box.
+TEST(ProgramEntryTest, TheToyBoxHandsOutTwoBallsThenGrassAndTheScratchIsAnInteractionOnRecord)
+{
+    constexpr char kToyBox[] = " 0 point 227 152\n";
+    auto const clicks = [&](int count)
+    {
+        std::ostringstream script;
+        script << 300 + kMenuFrames << kToyBox;
+        for (int i = 0; i < count; ++i)
+            script << 306 + 30 * i + kMenuFrames << " 0 press A\n" << 309 + 30 * i + kMenuFrames << " 0 release A\n";
+        return script.str();
+    };
+    ProgramRun const run = playScript(clicks(3), 400 + kMenuFrames,
+                                      "ParticleTriggerAtTransformEvent,BeginEntityInteraction,EndEntityInteraction,SetInputMode,");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(countLines(run, "Message ParticleTriggerAtTransformEvent {ForceIdentity false, ParticleSystem, Transform}"),
+              3);
+    EXPECT_EQ(countLines(run, "Message SetInputMode {InputMode 10, PlayerID 0}"), 0) << "no ball is picked up";
+
+    auto const scratch = std::ranges::find(run.lines, "AI Animal: performed Scratch (+0 hearts)");
+    ASSERT_NE(scratch, run.lines.end());
+    constexpr char kBegin[] = "Message BeginEntityInteraction {EntityInteractionType 2, FirstEntity, SecondEntity}";
+    constexpr char kEnd[] = "Message EndEntityInteraction {EntityInteractionType 2, FirstEntity, SecondEntity}";
+    auto const lastBegin = std::find(std::make_reverse_iterator(scratch), run.lines.rend(), kBegin);
+    ASSERT_NE(lastBegin, run.lines.rend());
+    EXPECT_EQ(*std::next(lastBegin), kBegin) << "the point's and the post's";
+    EXPECT_EQ(std::count(std::make_reverse_iterator(scratch), run.lines.rend(), kEnd), 0) << "none ended before";
+    EXPECT_EQ(std::vector<std::string>(scratch + 1, scratch + 3), (std::vector<std::string>{kEnd, kEnd}));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+
+    ScratchDiscCopy const disc;
+    ProgramRun shown;
+    GoldenPicture const balls = exhibitAfterScript(disc, clicks(2), 366 + kMenuFrames, shown);
+    EXPECT_TRUE(matchesGolden("toy_box_two_balls", balls, kGoldenTolerance, kGoldenDiffering));
 }

@@ -110,7 +110,7 @@ TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCamera
     // The fence's boulder is made with it, right after it.
     EXPECT_EQ(namesInGroup(services.getViewRenderer(), exhibit),
               (std::vector<std::string>{"Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Tree", "ToyBall",
-                                        "Animal", "Penguin", "Monkey"}));
+                                        "ToyBox", "Animal", "Penguin", "Monkey"}));
 
     // The loaded exhibit ends the memory manager's start-up phase: small blocks now come from the
     // unit heaps.

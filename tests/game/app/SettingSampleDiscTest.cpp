@@ -231,7 +231,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     {
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
-    EXPECT_EQ(setting->entityCount(), 38u);
+    EXPECT_EQ(setting->entityCount(), 39u);
     // The instance's animal is a strong-hoofed one: its instance data was completed over its
     // family's instance data, and reads the family's look beneath its own values.
     ZKURefCountedPtr<IZKPropertyMap> const tapir =

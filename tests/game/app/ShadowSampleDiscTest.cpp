@@ -189,12 +189,13 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
     EXPECT_TRUE(copied);
     // The fence's boulder is the rocks' three meshes again: all cast, and from where the stage
     // view's opening flight starts (the clock stands still), high above its home, all are in view;
-    // the toy ball and the tree's trunk and crown cast and receive, and so do the three animals'
-    // three meshes each and the three meshes of the items the two build slots got at the first load.
-    EXPECT_EQ(depthDraws, 22) << "the casters";
+    // the toy ball, the toy box and the tree's trunk and crown cast and receive, and so do the three
+    // animals' three meshes each and the three meshes of the items the two build slots got at the
+    // first load.
+    EXPECT_EQ(depthDraws, 23) << "the casters";
     EXPECT_EQ(depthLoads, 0) << "the depth material is untextured";
-    EXPECT_EQ(mainDraws, 25) << "the exhibit's meshes";
-    EXPECT_EQ(receiverDraws, 23) << "the receivers";
+    EXPECT_EQ(mainDraws, 26) << "the exhibit's meshes";
+    EXPECT_EQ(receiverDraws, 24) << "the receivers";
 
     float const e = 0.75f / 512.0f;
     for (IZKRMaterial const* material : receiving)
