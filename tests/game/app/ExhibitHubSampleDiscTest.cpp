@@ -15,12 +15,12 @@
 #include "game/gui/screens/QXGUIStateMachine.h"
 #include "game/gui/screens/QXGUIStateMachineFactory.h"
 #include "game/setting/QXInstanceDataManager.h"
-#include "ui/message/ZKUIMessageVals.h"
 #include "logic/tasks/TaskSystemTestSupport.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,8 @@ protected:
         ASSERT_NE(screens.getSlotUpdater(), nullptr);
         ASSERT_TRUE(instances.loadGameStartingInstancesConfig());
         instances.getEntityGUIDListForSetting(ZKStringToken("SampleExhibit"), exhibit);
-        instances.getEntityGUIDListForSetting(QXInstanceDataManager::getGalleryRepositoryInstanceID(), gallery);
+        instances.getEntityGUIDListForSetting(QXInstanceDataManager::getGalleryRepositoryInstanceID(),
+                                              gallery);
         services.getAnimalGameData().setCurrentFamily(ZKStringToken("StrongHoofed"));
         gui.layouts["ExhibitHub"] = &layout;
         hub.emplace(*screens.getViewHandlerParams(),
@@ -62,7 +63,8 @@ protected:
     }
     void click(char const* action, std::optional<unsigned int> slot = std::nullopt)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyMap> const map =
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
         map->setProperty(kUIActionToken, ZKStringToken(action), kAllocBucketGeneral);
         if (slot)
             map->setProperty(kGUISlotIDToken, *slot, kAllocBucketGeneral);
@@ -78,7 +80,8 @@ protected:
     ScreenTestGUIManager gui;
     ScreenTestLayout layout;
     ScreenTestEconomy economy;
-    QXGUIRankUpdater ranks{economy, services.getAnimalGameData(), services.getAnimalGameData().getCurrentFamily()};
+    QXGUIRankUpdater ranks{economy, services.getAnimalGameData(),
+                           services.getAnimalGameData().getCurrentFamily()};
     QXViewingPenData pen;
     QXGUIStateMachine* flow = QXGUIStateMachineFactory::createGUIStateMachine(bus);
     std::optional<QXGUIExhibitHubListener> hub;
@@ -96,8 +99,9 @@ TEST_F(ExhibitHubSampleDiscTest, OpeningShowsTheFamilysExhibitSlotsWithTheSelect
         char const* exhibit;
         char const* first; // the first command
     };
-    for (Case const& c : {Case{QXGUIStateIDs::kExhibitHubAdult, "SampleExhibit", "setAnimalLayoutData(StrongHoofed,,)"},
-                          Case{QXGUIStateIDs::kExhibitHubBaby, "StrongHoofedNursery", "isNursery()"}})
+    for (Case const& c :
+         {Case{QXGUIStateIDs::kExhibitHubAdult, "SampleExhibit", "setAnimalLayoutData(StrongHoofed,,)"},
+          Case{QXGUIStateIDs::kExhibitHubBaby, "StrongHoofedNursery", "isNursery()"}})
     {
         SentMaps inputMode(bus, {ZKAMsg::SetExclusiveInputMode});
         open(c.state);
@@ -112,11 +116,10 @@ TEST_F(ExhibitHubSampleDiscTest, OpeningShowsTheFamilysExhibitSlotsWithTheSelect
     }
     open(QXGUIStateIDs::kExhibitHubAdult);
     EXPECT_EQ(layout.commands,
-              (std::vector<std::string>{"setAnimalLayoutData(StrongHoofed,,)", "setTokenCount(0,0)",
-                                        "addExhibitAnimal(,,0," + std::to_string(static_cast<int>(exhibit[0])) +
-                                            ",false)",
-                                        "addEmptySlot({id:UI_EMPTY_SLOT},,false,false,,)", "setSelectedSlot(0)",
-                                        "updateUI()"}));
+              (std::vector<std::string>{
+                  "setAnimalLayoutData(StrongHoofed,,)", "setTokenCount(0,0)",
+                  "addExhibitAnimal(,,0," + std::to_string(static_cast<int>(exhibit[0])) + ",false)",
+                  "addEmptySlot({id:UI_EMPTY_SLOT},,false,false,,)", "setSelectedSlot(0)", "updateUI()"}));
 }
 
 // An empty slot opens the gallery; the animal chosen there comes back into that slot, which stays
@@ -133,9 +136,8 @@ TEST_F(ExhibitHubSampleDiscTest, AnEmptySlotIsFilledThroughTheGalleryAndAbsentSl
     EXPECT_TRUE(galleryOpened.types.empty());
     std::vector<std::string> const refused(start.writer.lines.begin() + static_cast<long>(reports),
                                            start.writer.lines.end());
-    EXPECT_EQ(std::ranges::count_if(refused, [](std::string const& line) {
-                  return line.find("Exhibit hub: no slot") != std::string::npos;
-              }),
+    EXPECT_EQ(std::ranges::count_if(refused, [](std::string const& line)
+                                    { return line.find("Exhibit hub: no slot") != std::string::npos; }),
               2);
 
     click("SlotSelected", 1u);
@@ -160,7 +162,8 @@ TEST_F(ExhibitHubSampleDiscTest, PlayEmptiesThePenForTheTutorialCheckAndBackLead
         bool penEmptied;
     };
     for (Case const& c :
-         {Case{"playClicked", QXGUIStateIDs::kCheckTutorialViewedAdult, QXMessageTypes::ActivateTutorialHubScreen, true},
+         {Case{"playClicked", QXGUIStateIDs::kCheckTutorialViewedAdult,
+               QXMessageTypes::ActivateTutorialHubScreen, true},
           Case{"backClicked", QXGUIStateIDs::kFamilyHub, QXMessageTypes::ActivateFamilyHubScreen, false}})
     {
         open(QXGUIStateIDs::kExhibitHubAdult);
@@ -168,7 +171,8 @@ TEST_F(ExhibitHubSampleDiscTest, PlayEmptiesThePenForTheTutorialCheckAndBackLead
         HeardMessages heard(bus, {c.activation, ZKUIMessageVals::CloseGUI});
         click(c.action);
         EXPECT_EQ(state(), c.state) << c.action;
-        EXPECT_EQ(heard.types, (std::vector<unsigned int>{ZKUIMessageVals::CloseGUI, c.activation})) << c.action;
+        EXPECT_EQ(heard.types, (std::vector<unsigned int>{ZKUIMessageVals::CloseGUI, c.activation}))
+            << c.action;
         EXPECT_EQ(screens.getViewPreparer()->getInstanceName().empty(), c.penEmptied) << c.action;
         EXPECT_EQ(hub->getSelectedSlot(), 0u) << c.action;
         screens.getViewPreparer()->unprepareAnimalViewSetting();

@@ -5,8 +5,6 @@
 #include "flashkit/GFxEvent.h"
 #include "flashkit/GFxMovieView.h"
 #include "game/animal/QXAnimalGameData.h"
-#include "game/setting/QXZooData.h"
-#include "game/setting/economy/QXEconomyManager.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/QXSaveGameSystem.h"
 #include "game/app/QXServiceLayer.h"
@@ -21,9 +19,11 @@
 #include "game/gui/screens/QXGUIStateMachineFactory.h"
 #include "game/gui/screens/QXGUIZooHubListener.h"
 #include "game/gui/screens/QXViewingPenData.h"
+#include "game/setting/QXZooData.h"
+#include "game/setting/economy/QXEconomyManager.h"
+#include "support/RecordingErrorHandler.h"
 #include "ui/IZKGUIManager.h"
 #include "ui/ZKFlashMovieLayout.h"
-#include "support/RecordingErrorHandler.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ protected:
     IZKGUIManager& gui() const { return *services.getUIManager()->getGUIManager(); }
     GFxMovieView& movie(char const* layout) const
     {
-        auto* const flash = dynamic_cast<ZKFlashMovieLayout*>(gui().findUILayoutByName(ZKStringToken(layout)));
+        auto* const flash =
+            dynamic_cast<ZKFlashMovieLayout*>(gui().findUILayoutByName(ZKStringToken(layout)));
         EXPECT_NE(flash, nullptr) << layout;
         return *flash->getMovieView();
     }
@@ -112,7 +113,8 @@ TEST_F(HubMoviesSampleDiscTest, TheZooHubsFirstVisitOffersTheFamiliesAsRowsAndTh
     EXPECT_EQ(services.getAnimalGameData().getCurrentFamily(), ZKStringToken("StrongHoofed"));
     EXPECT_EQ(flow->getCurrentState()->getID(), QXGUIStateIDs::kZooHubFirst);
     ASSERT_TRUE(view.GetVisible("reward"));
-    EXPECT_EQ(text(view, "reward.text"), "Your zoo's first family: the tapirs! Their exhibit is ready for them.");
+    EXPECT_EQ(text(view, "reward.text"),
+              "Your zoo's first family: the tapirs! Their exhibit is ready for them.");
 
     click(view, 320, 290);
     EXPECT_EQ(flow->getCurrentState()->getID(), QXGUIStateIDs::kFamilyHub);
@@ -124,8 +126,9 @@ TEST_F(HubMoviesSampleDiscTest, TheExhibitHubsRowsNameTheirSlotsAndTheOtherScree
     services.getAnimalGameData().setCurrentFamily(ZKStringToken("StrongHoofed"));
     QXViewingPenData pen;
     QXGUIExhibitHubListener hub(*screens.getViewHandlerParams(),
-                                {gui(), services.getAnimalGameData(), pen, ranks, *flow, *screens.getAnimalSlots(),
-                                 *screens.getSlotUpdater(), *screens.getSlotSelection()});
+                                {gui(), services.getAnimalGameData(), pen, ranks, *flow,
+                                 *screens.getAnimalSlots(), *screens.getSlotUpdater(),
+                                 *screens.getSlotSelection()});
     flow->setCurrentState(QXGUIStateIDs::kExhibitHubAdult);
     hub.handleActivate();
     GFxMovieView& view = movie("ExhibitHub");
@@ -134,7 +137,8 @@ TEST_F(HubMoviesSampleDiscTest, TheExhibitHubsRowsNameTheirSlotsAndTheOtherScree
     EXPECT_FALSE(view.GetVisible("slots.sx.highlight"));
     EXPECT_FALSE(view.GetVisible("nursery"));
     click(view, 40 + 100, 100 + 56 + 24);
-    EXPECT_EQ(flow->getCurrentState()->getID(), QXGUIStateIDs::kGalleryAdult) << "the empty slot 1 opens the gallery";
+    EXPECT_EQ(flow->getCurrentState()->getID(), QXGUIStateIDs::kGalleryAdult)
+        << "the empty slot 1 opens the gallery";
     EXPECT_EQ(hub.getSelectedSlot(), 1u);
     screens.getViewPreparer()->unprepareAnimalViewSetting();
 

@@ -52,17 +52,19 @@ protected:
         for (char const* name : {"Tapirs", "Koala"})
         {
             addFamily(name);
-            ZKURefCountedPtr<IZKPropertyMap> const data = mResources.maps[u"Animals/" + wide(name) + u"/Data"];
+            ZKURefCountedPtr<IZKPropertyMap> const data =
+                mResources.maps[u"Animals/" + wide(name) + u"/Data"];
             with(data, kAnimalFamilyGroupNameLocIDToken, ZKStringToken((std::string("GRP_") + name).c_str()));
             with(data, kAnimalFamilyUnlockMeLocIDToken, ZKStringToken((std::string("BUY_") + name).c_str()));
-            with(data, kAnimalFamilyRewardTextLocIDToken, ZKStringToken((std::string("RWD_") + name).c_str()));
+            with(data, kAnimalFamilyRewardTextLocIDToken,
+                 ZKStringToken((std::string("RWD_") + name).c_str()));
             with(data, kIconNameToken, ZKString((std::string(name) + "Icon").c_str()));
         }
         initialize({"Tapirs", "Koala"});
         mGUI.layouts["ZooHub"] = &mLayout;
         mSlots.slot = 1;
-        mListener.emplace(mBus, QXGUIZooHubListener::Services{mGUI, mEconomy, mGameData, nullptr, mRanks, mZoo,
-                                                              *mFlow, mSaves, mSlots, mErrors});
+        mListener.emplace(mBus, QXGUIZooHubListener::Services{mGUI, mEconomy, mGameData, nullptr, mRanks,
+                                                              mZoo, *mFlow, mSaves, mSlots, mErrors});
     }
     ~QXGUIZooHubListenerTest() override
     {
@@ -104,12 +106,13 @@ protected:
 TEST_F(QXGUIZooHubListenerTest, TheFirstVisitOffersEveryFamilyFreeAndThePickedOneIsUnlockedWithoutTokens)
 {
     open(QXGUIStateIDs::kZooHubFirst);
-    EXPECT_EQ(mLayout.commands,
-              (std::vector<std::string>{
-                  "setContext(0)",
-                  "addFamilyItem(Tapirs,{id:GRP_Tapirs},false,0,0,0,TapirsIcon,{id:GRP_Tapirs},{id:RWD_Tapirs})",
-                  "addFamilyItem(Koala,{id:GRP_Koala},false,0,0,0,KoalaIcon,{id:GRP_Koala},{id:RWD_Koala})",
-                  "setZooData({id:UI_DEFAULTZOO},1)", "updateUI()"}));
+    EXPECT_EQ(
+        mLayout.commands,
+        (std::vector<std::string>{
+            "setContext(0)",
+            "addFamilyItem(Tapirs,{id:GRP_Tapirs},false,0,0,0,TapirsIcon,{id:GRP_Tapirs},{id:RWD_Tapirs})",
+            "addFamilyItem(Koala,{id:GRP_Koala},false,0,0,0,KoalaIcon,{id:GRP_Koala},{id:RWD_Koala})",
+            "setZooData({id:UI_DEFAULTZOO},1)", "updateUI()"}));
 
     mLayout.commands.clear();
     click("AnimalFamilySelected", kAnimalFamilyToken, "Koala");
@@ -144,12 +147,12 @@ TEST_F(QXGUIZooHubListenerTest, LaterVisitsShowLockedFamiliesByWhatThePlayerCanA
         open(QXGUIStateIDs::kZooHub);
         std::string const tokens = "setTokenCount(" + std::to_string(c.tokens) + ",0)";
         EXPECT_EQ(mLayout.commands,
-                  (std::vector<std::string>{
-                      "setContext(1)",
-                      "addFamilyItem(Tapirs,{id:GRP_Tapirs},false,4,0,0,TapirsIcon,{id:GRP_Tapirs},{id:RWD_Tapirs})",
-                      std::string("addFamilyItem(Koala,") + c.koalaButton +
-                          ",true,4,0,0,KoalaIcon,{id:GRP_Koala},{id:RWD_Koala})",
-                      tokens, "setZooData({id:UI_DEFAULTZOO},1)", "updateUI()"}))
+                  (std::vector<std::string>{"setContext(1)",
+                                            "addFamilyItem(Tapirs,{id:GRP_Tapirs},false,4,0,0,TapirsIcon,{id:"
+                                            "GRP_Tapirs},{id:RWD_Tapirs})",
+                                            std::string("addFamilyItem(Koala,") + c.koalaButton +
+                                                ",true,4,0,0,KoalaIcon,{id:GRP_Koala},{id:RWD_Koala})",
+                                            tokens, "setZooData({id:UI_DEFAULTZOO},1)", "updateUI()"}))
             << c.tokens << " tokens";
         click("AnimalFamilySelected", kAnimalFamilyToken, "Koala");
         EXPECT_EQ(state(), QXGUIStateIDs::kFamilyHub) << c.tokens << " tokens";
@@ -168,16 +171,18 @@ TEST_F(QXGUIZooHubListenerTest, EachButtonLeadsOnAndOnlyLeavingANamedZooForTheMa
         char const* storyOrInstance; // the story started, or the setting moved to
         int saves;
     };
-    for (Case const& c :
-         {Case{QXGUIStateIDs::kZooHub, "backClicked", QXGUIStateIDs::kMainMenu, ZKAMsg::StartStory, "MainMenu", 1},
-          Case{QXGUIStateIDs::kZooHubFirst, "backClicked", QXGUIStateIDs::kMainMenu, ZKAMsg::StartStory, "MainMenu", 0},
-          Case{QXGUIStateIDs::kZooHub, "awardsClicked", QXGUIStateIDs::kAwardsZoo, ZKAMsg::StartStory,
-               "UI_Achievement_Browser", 0},
-          Case{QXGUIStateIDs::kZooHub, "photosClicked", QXGUIStateIDs::kPhotos, ZKAMsg::StartStory, "UI_Photo_Gallery",
-               0},
-          Case{QXGUIStateIDs::kZooHub, "tutorialClicked", QXGUIStateIDs::kTutorialHubZoo, ZKAMsg::StartStory,
-               "UI_Tutorial_Hub", 0},
-          Case{QXGUIStateIDs::kZooHub, "statsClicked", QXGUIStateIDs::kZooStats, QXMessageTypes::ShowZooStats, "", 0}})
+    for (Case const& c : {Case{QXGUIStateIDs::kZooHub, "backClicked", QXGUIStateIDs::kMainMenu,
+                               ZKAMsg::StartStory, "MainMenu", 1},
+                          Case{QXGUIStateIDs::kZooHubFirst, "backClicked", QXGUIStateIDs::kMainMenu,
+                               ZKAMsg::StartStory, "MainMenu", 0},
+                          Case{QXGUIStateIDs::kZooHub, "awardsClicked", QXGUIStateIDs::kAwardsZoo,
+                               ZKAMsg::StartStory, "UI_Achievement_Browser", 0},
+                          Case{QXGUIStateIDs::kZooHub, "photosClicked", QXGUIStateIDs::kPhotos,
+                               ZKAMsg::StartStory, "UI_Photo_Gallery", 0},
+                          Case{QXGUIStateIDs::kZooHub, "tutorialClicked", QXGUIStateIDs::kTutorialHubZoo,
+                               ZKAMsg::StartStory, "UI_Tutorial_Hub", 0},
+                          Case{QXGUIStateIDs::kZooHub, "statsClicked", QXGUIStateIDs::kZooStats,
+                               QXMessageTypes::ShowZooStats, "", 0}})
     {
         mSaves.saves = 0;
         open(c.from);
@@ -190,8 +195,9 @@ TEST_F(QXGUIZooHubListenerTest, EachButtonLeadsOnAndOnlyLeavingANamedZooForTheMa
         if (sent.sent[0].second)
         {
             IZKPropertyMap const& story = *sent.sent[0].second;
-            ZKPropertyKey const& key =
-                story.getStringToken(kStoryIDToken) == ZKStringToken("MainMenu") ? kStoryIDToken : kInstanceNameToken;
+            ZKPropertyKey const& key = story.getStringToken(kStoryIDToken) == ZKStringToken("MainMenu")
+                                           ? kStoryIDToken
+                                           : kInstanceNameToken;
             EXPECT_EQ(story.getStringToken(key), ZKStringToken(c.storyOrInstance)) << c.action;
         }
         click(c.action);
@@ -208,23 +214,25 @@ TEST_F(QXGUIZooHubListenerTest, AFamilyTheZooDoesNotHaveIsReportedAndSelectsNoth
     EXPECT_EQ(state(), QXGUIStateIDs::kZooHubFirst);
     EXPECT_TRUE(mLayout.commands.empty());
     EXPECT_TRUE(mGameData.getCurrentFamily().empty());
-    EXPECT_EQ(mErrors.reports, (std::vector<std::string>{"Zoo hub: no animal family \"\" to select; ignored.",
-                                                         "Zoo hub: no animal family \"Dodo\" to select; ignored."}));
+    EXPECT_EQ(mErrors.reports,
+              (std::vector<std::string>{"Zoo hub: no animal family \"\" to select; ignored.",
+                                        "Zoo hub: no animal family \"Dodo\" to select; ignored."}));
 }
 
 TEST_F(QXGUIZooHubListenerTest, ANewZooNameIsKeptWithoutAnswerAndAHubWithoutItsLayoutStillLeadsOn)
 {
     open(QXGUIStateIDs::kZooHub);
     mLayout.commands.clear();
-    ZKURefCountedPtr<IZKPropertyMap> const rename = with(newMap(), kUIActionToken, ZKStringToken("ZooNameChanged"));
+    ZKURefCountedPtr<IZKPropertyMap> const rename =
+        with(newMap(), kUIActionToken, ZKStringToken("ZooNameChanged"));
     with(rename, kZooNameToken, ZKUnicodeString(u"Tapir Town"));
     mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::ZooHubGUIAction, rename));
     EXPECT_TRUE(mZoo.getZooName() == u"Tapir Town");
     EXPECT_TRUE(mLayout.commands.empty());
 
     mGUI.layouts.clear();
-    QXGUIZooHubListener blind(mBus, QXGUIZooHubListener::Services{mGUI, mEconomy, mGameData, nullptr, mRanks, mZoo,
-                                                                  *mFlow, mSaves, mSlots, mErrors});
+    QXGUIZooHubListener blind(mBus, QXGUIZooHubListener::Services{mGUI, mEconomy, mGameData, nullptr, mRanks,
+                                                                  mZoo, *mFlow, mSaves, mSlots, mErrors});
     mListener.reset();
     mFlow->setCurrentState(QXGUIStateIDs::kZooHubFirst);
     HeardMessages opened(mBus, {ZKUIMessageVals::OpenGUI});

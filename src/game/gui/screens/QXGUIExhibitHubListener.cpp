@@ -180,7 +180,8 @@ void QXGUIExhibitHubListener::handleAction(IZKPropertyMap const& action)
 // the one shown: it is refused.
 void QXGUIExhibitHubListener::selectSlot(IZKPropertyMap const& action)
 {
-    unsigned int const index = action.getUnsignedInt(kGUISlotIDToken, std::numeric_limits<unsigned int>::max());
+    unsigned int const index =
+        action.getUnsignedInt(kGUISlotIDToken, std::numeric_limits<unsigned int>::max());
     if (index >= mServices.slots.getSlotCount())
     {
         std::string const line = "Exhibit hub: no slot " + std::to_string(index) + " to select among " +
@@ -247,16 +248,19 @@ void QXGUIExhibitHubListener::handleEvent(QXGUITransitionEvents::QXGUITransition
         leaveFor(QXMessageTypes::ActivateAnimalGalleryScreen);
         break;
     case QXGUITransitionActions::kToAnimalInfo:
-        getMessageHandler().dispatchMessage(ZKUIntMessage(QXMessageTypes::ActivateAnimalInfoScreen, selectedAnimal()));
+        getMessageHandler().dispatchMessage(
+            ZKUIntMessage(QXMessageTypes::ActivateAnimalInfoScreen, selectedAnimal()));
         handleDeactivate();
         break;
     case QXGUITransitionActions::kToAnimalEditor:
     {
-        ZKURefCountedPtr<IZKPropertyMap> const edit = ZKPropertyMapFactory().createPropertyMap(kAllocBucketExhibitHub);
+        ZKURefCountedPtr<IZKPropertyMap> const edit =
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketExhibitHub);
         if (edit)
         {
             edit->setProperty(kGUIDToken, selectedAnimal(), kAllocBucketExhibitHub);
-            getMessageHandler().dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::SetAnimalReEditID, edit));
+            getMessageHandler().dispatchMessage(
+                ZKPropertyMapMessage(QXMessageTypes::SetAnimalReEditID, edit));
         }
         getMessageHandler().dispatchMessage(ZKUMessage(QXMessageTypes::ActivateAnimalEditor));
         handleDeactivate();

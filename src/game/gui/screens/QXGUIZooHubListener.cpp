@@ -39,8 +39,8 @@ ZKStringToken const& zooHubLayoutName()
 } // namespace
 
 QXGUIZooHubListener::QXGUIZooHubListener(IZKUMessageHandler& bus, Services const& services)
-    : QXGUIListenerBase(bus), mServices(services), mpLayout(services.gui.findUILayoutByName(zooHubLayoutName())),
-      mStories(bus)
+    : QXGUIListenerBase(bus), mServices(services),
+      mpLayout(services.gui.findUILayoutByName(zooHubLayoutName())), mStories(bus)
 {
     if (mpLayout != nullptr)
     {
@@ -155,10 +155,9 @@ void QXGUIZooHubListener::selectFamily(IZKPropertyMap const& action)
 {
     ZKStringToken const family = action.getStringToken(kAnimalFamilyToken, ZKStringToken::sEmptyString);
     auto const& families = mServices.animals.getFamilyList();
-    bool const known = !family.getStr().empty() &&
-                       std::ranges::any_of(families, [&family](IQXAnimalFamily const* candidate) {
-                           return candidate->getFamilyName() == family;
-                       });
+    bool const known =
+        !family.getStr().empty() && std::ranges::any_of(families, [&family](IQXAnimalFamily const* candidate)
+                                                        { return candidate->getFamilyName() == family; });
     if (!known)
     {
         std::string const line =

@@ -8,10 +8,10 @@
 
 QXGUIZooHubUpdater::QXGUIZooHubUpdater(IZKGUILayout& layout)
     : mLayout(layout), mContext(QXScreenArguments::make({kPropertyType_int})),
-      mFamilyItem(QXScreenArguments::make({kPropertyType_stringtoken, kPropertyType_unicodestring, kPropertyType_bool,
-                                           kPropertyType_int, kPropertyType_int, kPropertyType_int,
-                                           kPropertyType_string, kPropertyType_unicodestring,
-                                           kPropertyType_unicodestring})),
+      mFamilyItem(QXScreenArguments::make({kPropertyType_stringtoken, kPropertyType_unicodestring,
+                                           kPropertyType_bool, kPropertyType_int, kPropertyType_int,
+                                           kPropertyType_int, kPropertyType_string,
+                                           kPropertyType_unicodestring, kPropertyType_unicodestring})),
       mReward(QXScreenArguments::make({kPropertyType_unicodestring})),
       mZooData(QXScreenArguments::make({kPropertyType_unicodestring, kPropertyType_UnsignedInt}))
 {
