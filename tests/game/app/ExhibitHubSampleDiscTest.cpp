@@ -3,6 +3,7 @@
 // gallery's round trip, and the ways on.
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUIntMessage.h"
+#include "game/animal/QXAnimalGameData.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"

@@ -19,6 +19,8 @@
 #include "game/gui/screens/QXGUIStateMachineFactory.h"
 #include "game/gui/screens/QXGUIZooHubListener.h"
 #include "game/gui/screens/QXViewingPenData.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXSettingManager.h"
 #include "game/setting/QXZooData.h"
 #include "game/setting/economy/QXEconomyManager.h"
 #include "support/RecordingErrorHandler.h"

@@ -4,6 +4,7 @@
 #include "core/string/ZKStringToken.h"
 #include "core/string/ZKUnicodeString.h"
 #include "game/gui/screens/QXScreenArguments.h"
+#include "property/value/ZKPropertyValue.h"
 #include "ui/IZKGUILayout.h"
 
 QXGUIZooHubUpdater::QXGUIZooHubUpdater(IZKGUILayout& layout)
