@@ -29,6 +29,8 @@ public:
     // One entry per family of the animal data, in its order, as the families stand now.
     FamilySnapshot const& getAnimalFamilyList();
     ZKUnicodeString const& getZooName() const { return mZooName; }
+    // The player's name for the zoo, saved with the next save.
+    void setZooName(ZKUnicodeString const& name) { mZooName = name; }
     // "{id:UI_DEFAULTZOO}".
     static ZKUnicodeString defaultZooName();
 

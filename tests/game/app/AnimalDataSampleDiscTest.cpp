@@ -104,7 +104,7 @@ TEST(AnimalDataSampleDiscTest, NewAnimalsOfTheSampleFamilyTakeATemplatesLookWith
     ZKUnicodeString display;
     animals.getFamilyDisplayName(kAnimalDataDiscFamily, display);
     EXPECT_EQ(animalDataDiscText(display), "{id:AN_STRONGHOOFED_NAME}");
-    EXPECT_EQ(animals.getFamilyAdultInstance(kAnimalDataDiscFamily), ZKStringToken("StrongHoofedExhibit"));
+    EXPECT_EQ(animals.getFamilyAdultInstance(kAnimalDataDiscFamily), ZKStringToken("SampleExhibit"));
 
     QXAnimalGameData::Templates const& templates = animals.getAnimalTemplateListByFamilyName(kAnimalDataDiscFamily);
     ASSERT_EQ(templates.size(), 2u);

@@ -31,6 +31,7 @@ public:
     void forEachEconomy(IZKConstUnaryFunction<IQXRankView>& function) const override { function.execute(mView); }
     void unlockAll() override {}
     unsigned int getTokenUnlocksAvailable() const override { return tokens; }
+    bool unlockAnimalFamily(ZKStringToken const&, bool) override { return false; }
 
     unsigned int tokens = 12;
 

@@ -134,7 +134,8 @@ private:
     ScreenTestIndex& mIndex;
 };
 
-// No exhibit economy, no tokens, no family data.
+// No exhibit economy, no family data, the tokens a test sets; notes each family unlocked, as
+// "Tapirs" or "Tapirs with tokens".
 class ScreenTestEconomy : public IQXEconomyManager, public IQXFamilyDataSource
 {
 public:
@@ -142,8 +143,16 @@ public:
     IQXRankView const* getEconomyForExhibit(ZKIdentifier const&) override { return nullptr; }
     void forEachEconomy(IZKConstUnaryFunction<IQXRankView>&) const override {}
     void unlockAll() override {}
-    unsigned int getTokenUnlocksAvailable() const override { return 0; }
+    unsigned int getTokenUnlocksAvailable() const override { return tokens; }
+    bool unlockAnimalFamily(ZKStringToken const& family, bool useTokens) override
+    {
+        unlocked.push_back(std::string(family.getStr().c_str()) + (useTokens ? " with tokens" : ""));
+        return true;
+    }
     ZKURefCountedConstPtr<IZKPropertyMap> getFamilyData(ZKStringToken const&) const override { return nullptr; }
+
+    unsigned int tokens = 0;
+    std::vector<std::string> unlocked;
 };
 
 // No current setting: data that follows a setting's overrides keeps its own values.

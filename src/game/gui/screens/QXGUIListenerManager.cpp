@@ -84,13 +84,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
               *services.tutorialShown, services.errors);
     }
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
-    build("QXGUIZooHubListener", mZooHub, services.bus);
-    if (services.animalGameData != nullptr)
-    {
-        build("QXGUIFamilyHubListener", mFamilyHub, services.bus,
-              QXGUIFamilyHubListener::Services{services.gui, *services.animalGameData, mRankUpdater, services.flow,
-                                               mAnimalCap, services.instances, getViewPreparer()});
-    }
+    buildHubs(services);
     if (services.tutorialShown != nullptr)
     {
         build("QXGUITutorialHubListener", mTutorialHub, services.bus, services.gui, services.flow, mViewingPen,
@@ -133,6 +127,26 @@ void QXGUIListenerManager::makeViewingPen(Services const& services)
                                                        services.instances, *mVisualModifier, *mViewPreparer,
                                                        *services.entityPreparer, *mInstanceDataCopier,
                                                        *services.animalGameData, services.errors});
+}
+
+// The zoo, family and exhibit hubs, at their steps in order.
+void QXGUIListenerManager::buildHubs(Services const& services)
+{
+    build("QXGUIZooHubListener", mZooHub, services.bus);
+    QXAnimalGameData* const animals = services.animalGameData;
+    if (animals == nullptr)
+    {
+        return;
+    }
+    build("QXGUIFamilyHubListener", mFamilyHub, services.bus,
+          QXGUIFamilyHubListener::Services{services.gui, *animals, mRankUpdater, services.flow, mAnimalCap,
+                                           services.instances, getViewPreparer()});
+    if (mViewParams && mAnimalSlots && mSlotUpdater && mSlotSelection)
+    {
+        build("QXGUIExhibitHubListener", mExhibitHub, *mViewParams,
+              QXGUIExhibitHubListener::Services{services.gui, *animals, mViewingPen, mRankUpdater, services.flow,
+                                                *mAnimalSlots, *mSlotUpdater, *mSlotSelection});
+    }
 }
 
 template <class T, class... Arguments>

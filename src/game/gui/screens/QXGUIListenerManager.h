@@ -10,6 +10,7 @@
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
 #include "game/gui/screens/QXGUIAnimalGalleryDataFetcher.h"
+#include "game/gui/screens/QXGUIExhibitHubListener.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
 #include "game/gui/screens/QXGUIFamilyHubListener.h"
 #include "game/gui/screens/QXGUIHintScreenListener.h"
@@ -17,8 +18,8 @@
 #include "game/gui/screens/QXGUIMainMenuListener.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/gui/screens/QXGUITutorialHubListener.h"
-#include "game/gui/screens/QXViewingPenData.h"
 #include "game/gui/screens/QXInterimZooHubListener.h"
+#include "game/gui/screens/QXViewingPenData.h"
 #include "game/setting/economy/QXUnlockDataHelper.h"
 
 #include <optional>
@@ -34,6 +35,8 @@ class QXAnimalGameData;
 class QXCurrentSettingData;
 class QXGUIPhotoFreezeMode;
 class QXTutorialShown;
+class QXZooData;
+class IQXSaveGameManager;
 class ZKSettingParameterizedLoader;
 
 // Builds, wires and owns every screen listener, once, in the fixed order of its construction steps
@@ -92,6 +95,9 @@ public:
         IQXSettingEntityPreparer* entityPreparer = nullptr;
         // The key types the animal views' instance data copier copies with; without them, no pen.
         ZKPropertyKeyToTypeMap const* keyTypes = nullptr;
+        // The zoo's name and the saves the zoo hub shows and writes: without them no zoo hub.
+        QXZooData* zoo = nullptr;
+        IQXSaveGameManager* saves = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -126,6 +132,7 @@ public:
 private:
     void buildSlotHelpers(Services const& services);
     void makeViewingPen(Services const& services);
+    void buildHubs(Services const& services);
     template <class T, class... Arguments>
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
     void countMadeElsewhere(char const* step, void const* object);
@@ -153,5 +160,6 @@ private:
     // At the zoo hub's step.
     std::optional<QXInterimZooHubListener> mZooHub;
     std::optional<QXGUIFamilyHubListener> mFamilyHub;
+    std::optional<QXGUIExhibitHubListener> mExhibitHub;
     std::optional<QXGUITutorialHubListener> mTutorialHub;
 };

@@ -3,6 +3,7 @@
 
 class IQXRankView;
 class ZKIdentifier;
+class ZKStringToken;
 
 // The player's economy as the screens and settings see it: each exhibit's rank, stars and hearts,
 // and the tokens held.
@@ -17,4 +18,6 @@ public:
     virtual void forEachEconomy(IZKConstUnaryFunction<IQXRankView>& function) const = 0;
     virtual void unlockAll() = 0;
     virtual unsigned int getTokenUnlocksAvailable() const = 0;
+    // With useTokens the family's cost is spent, and false returned when too few tokens are held.
+    virtual bool unlockAnimalFamily(ZKStringToken const& family, bool useTokens) = 0;
 };

@@ -61,7 +61,7 @@ public:
     bool unlockWithTokens(ZKIdentifier const& id);
     // As unlockWithTokens, and what the unlockable's requirement opens is opened too.
     bool unlockWithTokensAndFillRequirement(ZKIdentifier const& id);
-    bool unlockAnimalFamily(ZKStringToken const& family, bool useTokens);
+    bool unlockAnimalFamily(ZKStringToken const& family, bool useTokens) override;
 
     ZKAUnlockManager& getUnlockManager() { return mUnlocks; }
     ZKAUnlockManager const& getUnlockManager() const { return mUnlocks; }

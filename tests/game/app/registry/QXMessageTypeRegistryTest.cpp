@@ -437,7 +437,15 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::SpawnChildBuildItems", &QXMessageTypes::SpawnChildBuildItems},
         {"JVRMsg::EntityBuilt", &JVRMsg::EntityBuilt},
         {"ZKAMsg::NavRepChanged", &ZKAMsg::NavRepChanged},
-        {"QXMessageTypes::BuildCycledToNothing", &QXMessageTypes::BuildCycledToNothing}};
+        {"QXMessageTypes::BuildCycledToNothing", &QXMessageTypes::BuildCycledToNothing},
+        {"ZKAMsg::SetExclusiveInputMode", &ZKAMsg::SetExclusiveInputMode},
+        {"QXMessageTypes::ActivateAnimalInfoScreen", &QXMessageTypes::ActivateAnimalInfoScreen},
+        {"QXMessageTypes::SetAnimalReEditID", &QXMessageTypes::SetAnimalReEditID},
+        {"QXMessageTypes::ActivateAnimalEditor", &QXMessageTypes::ActivateAnimalEditor},
+        {"QXMessageTypes::ActivateTutorialHubScreen", &QXMessageTypes::ActivateTutorialHubScreen},
+        {"QXMessageTypes::ShowZooStats", &QXMessageTypes::ShowZooStats},
+        {"QXMessageTypes::ActivateFamilyHubScreen", &QXMessageTypes::ActivateFamilyHubScreen},
+        {"QXMessageTypes::ActivateAnimalGalleryScreen", &QXMessageTypes::ActivateAnimalGalleryScreen}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
