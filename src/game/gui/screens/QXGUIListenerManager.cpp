@@ -2,6 +2,7 @@
 
 #include "core/message/IZKUMessageHandler.h"
 #include "game/animal/QXAnimalGameData.h"
+#include "game/photo/QXPhotoSystem.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
         build("QXGUIHintScreenListener", mHintScreen, services.bus, services.gui, *services.parameterizedLoader,
               *services.tutorialShown, services.errors);
     }
+    buildPhotoScreens(services);
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     build("QXGUIZooHubListener", mZooHub, services.bus);
     if (services.animalGameData != nullptr)
@@ -116,6 +118,23 @@ void QXGUIListenerManager::buildSlotHelpers(Services const& services)
     mSlotUpdater.emplace(QXGUIAnimalExhibitSlotUpdater::Services{
         services.instances, *mGalleryData, *services.newItems, *mNewAnimals, *mUnlockData, *services.currentSetting,
         *mAnimalSlots, mAnimalCap});
+}
+
+void QXGUIListenerManager::buildPhotoScreens(Services const& services)
+{
+    if (services.photos == nullptr)
+    {
+        return;
+    }
+    QXPhotoSystem& photos = *services.photos;
+    if (services.photoExporter != nullptr)
+    {
+        build("QXGUIPhotoBrowserListener", mPhotoBrowser, services.bus,
+              QXGUIPhotoBrowserListener::Services{services.gui, photos.getPhotoCollection(), mRankUpdater,
+                                                  services.flow, photos, photos.getPhotoRegistry(),
+                                                  *services.photoExporter});
+    }
+    build("QXGUIPhotoOverlayListener", mPhotoOverlay, services.bus, services.gui, photos.getExhibitSlots());
 }
 
 void QXGUIListenerManager::makeViewingPen(Services const& services)

@@ -14,6 +14,8 @@
 #include "game/gui/screens/QXGUIHintScreenListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
+#include "game/gui/screens/QXGUIPhotoBrowserListener.h"
+#include "game/gui/screens/QXGUIPhotoOverlayListener.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/gui/screens/QXGUITutorialHubListener.h"
 #include "game/gui/screens/QXViewingPenData.h"
@@ -32,6 +34,8 @@ class ZKULocale;
 class QXAnimalGameData;
 class QXCurrentSettingData;
 class QXGUIPhotoFreezeMode;
+class QXPhotoSystem;
+class IZKPhotoExporter;
 class QXTutorialShown;
 class ZKSettingParameterizedLoader;
 
@@ -89,6 +93,10 @@ public:
         IZKSettingManager const* settings = nullptr;
         IZKSoundManager* sound = nullptr;
         IQXSettingEntityPreparer* entityPreparer = nullptr;
+        // The photos and their exporter: without both there is no photo browser, and without the
+        // photos no photo overlay.
+        QXPhotoSystem* photos = nullptr;
+        IZKPhotoExporter* photoExporter = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -122,6 +130,7 @@ public:
 
 private:
     void buildSlotHelpers(Services const& services);
+    void buildPhotoScreens(Services const& services);
     void makeViewingPen(Services const& services);
     template <class T, class... Arguments>
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
@@ -146,6 +155,8 @@ private:
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
     std::optional<QXGUIHintScreenListener> mHintScreen;
+    std::optional<QXGUIPhotoBrowserListener> mPhotoBrowser;
+    std::optional<QXGUIPhotoOverlayListener> mPhotoOverlay;
     // At the zoo hub's step.
     std::optional<QXInterimZooHubListener> mZooHub;
     std::optional<QXGUIFamilyHubListener> mFamilyHub;
