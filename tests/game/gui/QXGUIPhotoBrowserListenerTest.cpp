@@ -113,8 +113,8 @@ protected:
     QXPhotoRegistry mRegistry;
     BrowserTestCounter mCounter;
     BrowserTestExporter mExporter;
-    QXGUIPhotoBrowserListener mBrowser{
-        mBus, {mGUI, mRegistry, mRanks, *mFlow, mCounter, mRegistry, mExporter}};
+    QXGUIPhotoBrowserListener mBrowser{mBus,
+                                       {mGUI, mRegistry, mRanks, *mFlow, mCounter, mRegistry, mExporter}};
 };
 
 std::string const kApple = "addPhoto(img://photo/1/0,img://photo/1/1,Apple tree,1,false,false)";
@@ -132,11 +132,18 @@ TEST_F(QXGUIPhotoBrowserListenerTest, TheGalleryAndTheExhibitShowTheirPhotosByLa
         bool exporterValid;
         std::vector<std::string> commands;
     } const cases[] = {
-        {"gallery", QXMessageTypes::ActivatePhotoGallery, false,
+        {"gallery",
+         QXMessageTypes::ActivatePhotoGallery,
+         false,
          {"setContext(0)", kApple, kBath, kCub, "setTotalPhotoSlots(50)", "updateUI()"}},
-        {"gallery with an exporter", QXMessageTypes::ActivatePhotoGallery, true,
-         {"showExportButton()", "setContext(0)", kApple, kBath, kCub, "setTotalPhotoSlots(50)", "updateUI()"}},
-        {"exhibit", QXMessageTypes::ActivatePhotoBrowser, true,
+        {"gallery with an exporter",
+         QXMessageTypes::ActivatePhotoGallery,
+         true,
+         {"showExportButton()", "setContext(0)", kApple, kBath, kCub, "setTotalPhotoSlots(50)",
+          "updateUI()"}},
+        {"exhibit",
+         QXMessageTypes::ActivatePhotoBrowser,
+         true,
          {"setContext(1)", "setExhibitMode(true)", kApple, kBath, kCub, "setAnimalLayoutData(StrongHoofed,,)",
           "setTotalPhotoSlots(10)", "updateUI()"}},
     };
@@ -157,7 +164,8 @@ TEST_F(QXGUIPhotoBrowserListenerTest, TheGalleryAndTheExhibitShowTheirPhotosByLa
 TEST_F(QXGUIPhotoBrowserListenerTest, AFilterSendsItsPhotosThenUpdatesAndAnEmptyAlbumSendsNone)
 {
     mBus.dispatchMessage(ZKUMessage(QXMessageTypes::ActivatePhotoGallery));
-    EXPECT_EQ(takeCommands(), (std::vector<std::string>{"setContext(0)", "setTotalPhotoSlots(50)", "updateUI()"}));
+    EXPECT_EQ(takeCommands(),
+              (std::vector<std::string>{"setContext(0)", "setTotalPhotoSlots(50)", "updateUI()"}));
     filter(1);
     EXPECT_EQ(takeCommands(), (std::vector<std::string>{"updateUI()"}));
 
@@ -190,7 +198,8 @@ TEST_F(QXGUIPhotoBrowserListenerTest, OnlyAPhotoTheAlbumHoldsIsExportedAndAFaile
     photoAction("Favorite", 2);
     EXPECT_EQ(mExporter.exported, (std::vector<unsigned int>{2}));
     EXPECT_EQ(mExporter.foldersShown, 1);
-    EXPECT_EQ(takeCommands(), (std::vector<std::string>{"showExportResult(true)", "showExportResult(false)"}));
+    EXPECT_EQ(takeCommands(),
+              (std::vector<std::string>{"showExportResult(true)", "showExportResult(false)"}));
 
     // The exhibit mode shares the export result's argument.
     mBus.dispatchMessage(ZKUMessage(QXMessageTypes::ActivatePhotoBrowser));
@@ -217,7 +226,8 @@ TEST_F(QXGUIPhotoBrowserListenerTest, LeavingTheGalleryGoesBackToTheZooHubOnlyFr
         ASSERT_EQ(stories.sent.size(), c.stories) << c.from;
         if (c.stories > 0)
         {
-            EXPECT_EQ(stories.sent[0].second->getStringToken(kStoryIDToken), ZKStringToken("TransitionToZooHub"));
+            EXPECT_EQ(stories.sent[0].second->getStringToken(kStoryIDToken),
+                      ZKStringToken("TransitionToZooHub"));
         }
         EXPECT_EQ(mFlow->getCurrentState()->getID(), c.to);
     }
@@ -226,7 +236,8 @@ TEST_F(QXGUIPhotoBrowserListenerTest, LeavingTheGalleryGoesBackToTheZooHubOnlyFr
 TEST_F(QXGUIPhotoBrowserListenerTest, WithoutItsLayoutTheBrowserSendsNothingButStillOpensAndExports)
 {
     ScreenTestGUIManager none;
-    QXGUIPhotoBrowserListener const lost(mBus, {none, mRegistry, mRanks, *mFlow, mCounter, mRegistry, mExporter});
+    QXGUIPhotoBrowserListener const lost(mBus,
+                                         {none, mRegistry, mRanks, *mFlow, mCounter, mRegistry, mExporter});
     addThreePhotos();
     mExporter.valid = true;
     HeardMessages opened(mBus, {ZKUIMessageVals::OpenGUI});

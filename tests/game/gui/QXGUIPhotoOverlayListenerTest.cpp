@@ -41,8 +41,8 @@ protected:
         {
             if (step == "in" || step == "out")
             {
-                mBus.dispatchMessage(
-                    ZKUMessage(step == "in" ? QXMessageTypes::PhotoModeEntered : QXMessageTypes::PhotoModeExited));
+                mBus.dispatchMessage(ZKUMessage(step == "in" ? QXMessageTypes::PhotoModeEntered
+                                                             : QXMessageTypes::PhotoModeExited));
             }
             else if (step.rfind("input ", 0) == 0)
             {
@@ -80,12 +80,14 @@ TEST_F(QXGUIPhotoOverlayListenerTest, PhotoModeShowsTheSlotsOnceAndPhotosUpdateT
         {"a photo outside photo mode", {"taken", "failed"}, {}, false},
         {"in, a photo, a failure, out",
          {"in", "taken", "failed", "out", "taken"},
-         {"loadPhotoSlotsDisplay(true,2,10)", "loadPhotoSlotsDisplay(true,3,10)", "displayPhotoSlotsFullDialog()",
-          "loadPhotoSlotsDisplay(false,3,10)"},
+         {"loadPhotoSlotsDisplay(true,2,10)", "loadPhotoSlotsDisplay(true,3,10)",
+          "displayPhotoSlotsFullDialog()", "loadPhotoSlotsDisplay(false,3,10)"},
          false},
         {"entered twice, left once", {"in", "in", "out"}, {"loadPhotoSlotsDisplay(true,2,10)"}, true},
-        {"the photo input mode enters", {"input 26", "taken"},
-         {"loadPhotoSlotsDisplay(true,2,10)", "loadPhotoSlotsDisplay(true,3,10)"}, true},
+        {"the photo input mode enters",
+         {"input 26", "taken"},
+         {"loadPhotoSlotsDisplay(true,2,10)", "loadPhotoSlotsDisplay(true,3,10)"},
+         true},
         {"another input mode does not", {"input 3", "taken"}, {}, false},
         {"an exit without an entry", {"out", "taken"}, {"loadPhotoSlotsDisplay(false,2,10)"}, false},
     };

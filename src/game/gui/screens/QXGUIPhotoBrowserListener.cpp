@@ -39,11 +39,13 @@ enum eContext : int
 } // namespace
 
 QXGUIPhotoBrowserListener::QXGUIPhotoBrowserListener(IZKUMessageHandler& bus, Services const& services)
-    : ZKUListener(bus), mServices(services), mpLayout(services.gui.findUILayoutByName(photoBrowserLayoutName())),
-      mFilters(services.photos), mStories(bus),
-      mAddPhoto(QXScreenArguments::make({kPropertyType_string, kPropertyType_string, kPropertyType_unicodestring,
-                                         kPropertyType_UnsignedInt, kPropertyType_bool, kPropertyType_bool})),
-      mContext(QXScreenArguments::make({kPropertyType_int})), mFlag(QXScreenArguments::make({kPropertyType_bool})),
+    : ZKUListener(bus), mServices(services),
+      mpLayout(services.gui.findUILayoutByName(photoBrowserLayoutName())), mFilters(services.photos),
+      mStories(bus), mAddPhoto(QXScreenArguments::make(
+                         {kPropertyType_string, kPropertyType_string, kPropertyType_unicodestring,
+                          kPropertyType_UnsignedInt, kPropertyType_bool, kPropertyType_bool})),
+      mContext(QXScreenArguments::make({kPropertyType_int})),
+      mFlag(QXScreenArguments::make({kPropertyType_bool})),
       mTotalSlots(QXScreenArguments::make({kPropertyType_int}))
 {
     bus.subscribeToMessage(QXMessageTypes::ActivatePhotoBrowser, this);
@@ -69,7 +71,8 @@ void QXGUIPhotoBrowserListener::processMessage(ZKUMessage const& message)
     }
     else if (type == QXMessageTypes::PhotoAction && message.isPropertyMapMessage())
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
+        ZKURefCountedPtr<IZKPropertyMap> const map =
+            static_cast<ZKPropertyMapMessage const&>(message).getVal();
         if (map)
         {
             handlePhotoAction(*map);
@@ -172,8 +175,8 @@ void QXGUIPhotoBrowserListener::sendPhotos(QXPhotoFilters::ePhotoFilters filter)
     mScratch.clear();
 }
 
-void QXGUIPhotoBrowserListener::sendInt(char const* function, ZKURefCountedPtr<IZKPropertyVector> const& arguments,
-                                        int value)
+void QXGUIPhotoBrowserListener::sendInt(char const* function,
+                                        ZKURefCountedPtr<IZKPropertyVector> const& arguments, int value)
 {
     if (arguments)
     {
@@ -193,7 +196,8 @@ void QXGUIPhotoBrowserListener::sendFlag(char const* function, bool value)
     send(function, &mFlag);
 }
 
-void QXGUIPhotoBrowserListener::send(char const* function, ZKURefCountedPtr<IZKPropertyVector> const* arguments)
+void QXGUIPhotoBrowserListener::send(char const* function,
+                                     ZKURefCountedPtr<IZKPropertyVector> const* arguments)
 {
     if (mpLayout != nullptr && (arguments == nullptr || *arguments))
     {
