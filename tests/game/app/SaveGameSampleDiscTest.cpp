@@ -14,7 +14,7 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
-#include "game/gui/QXErrorMessageManager.h"
+#include "game/gui/screens/QXErrorMessageManager.h"
 #include "game/photo/QXPhotoSystem.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
@@ -805,4 +805,43 @@ TEST_F(SaveGameSampleDiscTest, AMissingOrDamagedPhotographsFileLeavesAnEmptyGall
         EXPECT_FALSE(movie->GetVisible("rows.row0")) << c.name;
         EXPECT_TRUE(movie->GetVisible("title.0")) << c.name << ": the gallery, with no photo";
     }
+}
+
+// The serializer's dialogs reach the player: the error dialog shows the busy storage's message
+// with Retry and Cancel in the player's language, and the movie's Cancel answers the serializer,
+// which plays on.
+TEST_F(SaveGameSampleDiscTest, TheStorageDialogsReachThePlayerAndTheirButtonsAnswerTheSerializer)
+{
+    Program program(mFlash);
+    IZKUMessageHandler& bus = program.services->getMessageHandler();
+    auto* const layout = dynamic_cast<ZKFlashMovieLayout*>(
+        program.services->getUIManager()->getGUIManager()->findUILayoutByName(ZKStringToken("ErrorMessage")));
+    ASSERT_NE(layout, nullptr);
+    constexpr u32 kCheckCalls = 24;
+    NANDStandInFailCall(kCheckCalls, kNANDResultBusy);
+    EXPECT_FALSE(program.saves->getSerializer().prepareSaveData());
+    GFxMovieView* const movie = layout->getMovieView();
+    ASSERT_NE(movie, nullptr) << "the dialog is open";
+    struct Shown
+    {
+        char const* path;
+        std::u16string text;
+    } const shown[] = {
+        {"message", u"The system memory is busy. Try again?"},
+        {"button0.label", u"Retry"},
+        {"button1.label", u"Cancel"},
+    };
+    for (Shown const& field : shown)
+    {
+        std::u16string text;
+        EXPECT_TRUE(movie->GetText(field.path, text)) << field.path;
+        EXPECT_TRUE(text == field.text) << field.path << ": " << saveGameDiscNarrow(ZKUnicodeString(text.c_str()));
+    }
+    EXPECT_TRUE(movie->GetVisible("button0"));
+    EXPECT_TRUE(movie->GetVisible("button1"));
+    EXPECT_EQ(program.dialogs->enteredZoo, 0);
+
+    ASSERT_TRUE(movie->Invoke("onButton1", nullptr, nullptr, 0));
+    bus.update();
+    EXPECT_EQ(program.dialogs->enteredZoo, 1) << "Cancel plays on without saving";
 }

@@ -98,6 +98,8 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
         build("QXGUITutorialHubListener", mTutorialHub, services.bus, services.gui, services.flow, mViewingPen,
               *services.tutorialShown);
     }
+    build("QXLostInputFocusHandler", mLostInputFocus, services.bus, services.gui);
+    build("QXErrorMessageManager", mErrorMessages, services.bus, services.gui, services.errors);
 }
 
 // The gallery's data feeds the slot selection and the slot records; all three stand on the slots and

@@ -9,6 +9,7 @@
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
 #include "game/gui/screens/QXGUIAnimalGalleryDataFetcher.h"
+#include "game/gui/screens/QXErrorMessageManager.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
 #include "game/gui/screens/QXGUIFamilyHubListener.h"
 #include "game/gui/screens/QXGUIHintScreenListener.h"
@@ -18,6 +19,7 @@
 #include "game/gui/screens/QXGUIPhotoOverlayListener.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/gui/screens/QXGUITutorialHubListener.h"
+#include "game/gui/screens/QXLostInputFocusHandler.h"
 #include "game/gui/screens/QXViewingPenData.h"
 #include "game/gui/screens/QXInterimZooHubListener.h"
 #include "game/setting/economy/QXUnlockDataHelper.h"
@@ -161,4 +163,7 @@ private:
     std::optional<QXInterimZooHubListener> mZooHub;
     std::optional<QXGUIFamilyHubListener> mFamilyHub;
     std::optional<QXGUITutorialHubListener> mTutorialHub;
+    std::optional<QXLostInputFocusHandler> mLostInputFocus;
+    // The last built.
+    std::optional<QXErrorMessageManager> mErrorMessages;
 };
