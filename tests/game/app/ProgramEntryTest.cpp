@@ -839,8 +839,12 @@ TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen
     ProgramRun const run = playScript("", 400, kScreenTrace);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    // On empty flash storage the save files are made first, behind the error dialog's notice.
     EXPECT_EQ(screenMessages(run),
               (std::vector<std::string>{
+                  "Message OpenGUI {GUIName ErrorMessage}",
+                  "Message ActivateModalUI",
+                  "Message CloseGUI {GUIName ErrorMessage}",
                   "Message OpenGUI {GUIName MainMenu}",
                   "Message MainMenuGUIAction {IntValue 0, UIAction ZooSelected}",
                   "Message UIStateTransition {NextUIState 2, PreviousUIState 1}",

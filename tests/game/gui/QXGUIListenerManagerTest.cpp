@@ -60,7 +60,8 @@ TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLa
     EXPECT_STREQ(steps.back(), "QXErrorMessageManager");
     std::vector<std::string> const& built = manager.getBuiltSteps();
     EXPECT_EQ(built, (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener",
-                                               "QXGUIExhibitRankListener", "QXGUIZooHubListener",
+                                               "QXGUIExhibitRankListener", "QXGUITextPopUpListener",
+                                               "QXGUIOpenLayoutListener", "QXGUIZooHubListener",
                                                "QXLostInputFocusHandler", "QXErrorMessageManager"}));
     EXPECT_EQ(built.back(), steps.back()) << "the error message manager is the last built";
     auto const position = [&](std::string const& name)
@@ -107,8 +108,9 @@ TEST_F(QXGUIListenerManagerTest, TheKeyboardAndThePhotoFreezeMadeElsewhereCountA
                                         mEconomy, mEconomy, mFamily, &keyboard, &freeze});
     EXPECT_EQ(manager.getBuiltSteps(),
               (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUIExhibitRankListener",
-                                        "VirtualKeyboardHandler", "QXGUIPhotoFreezeMode", "QXGUIZooHubListener",
-                                        "QXLostInputFocusHandler", "QXErrorMessageManager"}));
+                                        "QXGUITextPopUpListener", "VirtualKeyboardHandler", "QXGUIOpenLayoutListener",
+                                        "QXGUIPhotoFreezeMode", "QXGUIZooHubListener", "QXLostInputFocusHandler",
+                                        "QXErrorMessageManager"}));
     std::string const waiting = manager.describeWaiting();
     EXPECT_EQ(waiting.find("VirtualKeyboardHandler"), std::string::npos) << waiting;
     EXPECT_EQ(waiting.find("QXGUIPhotoFreezeMode"), std::string::npos) << waiting;
@@ -130,8 +132,9 @@ TEST_F(QXGUIListenerManagerTest, TheHintScreenAndTheTutorialHubNeedTheirLoaderAn
     QXGUIListenerManager const manager(services);
     EXPECT_EQ(manager.getBuiltSteps(),
               (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUIExhibitRankListener",
-                                        "QXGUIHintScreenListener", "QXGUIZooHubListener", "QXGUITutorialHubListener",
-                                        "QXLostInputFocusHandler", "QXErrorMessageManager"}));
+                                        "QXGUITextPopUpListener", "QXGUIHintScreenListener", "QXGUIOpenLayoutListener",
+                                        "QXGUIZooHubListener", "QXGUITutorialHubListener", "QXLostInputFocusHandler",
+                                        "QXErrorMessageManager"}));
     EXPECT_EQ(manager.describeWaiting().find("QXGUITutorialHubListener"), std::string::npos);
     EXPECT_EQ(mErrors.reports.size(), 1u) << "the hint file is not among the test's files";
 }

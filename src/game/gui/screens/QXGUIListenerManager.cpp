@@ -78,6 +78,8 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
           services.instances, services.random, mRankUpdater);
     build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
+    // The start-up configuration allows message boxes.
+    build("QXGUITextPopUpListener", mTextPopUp, services.bus, services.gui, true);
     countMadeElsewhere("VirtualKeyboardHandler", services.virtualKeyboard);
     if (services.parameterizedLoader != nullptr && services.tutorialShown != nullptr)
     {
@@ -85,6 +87,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
               *services.tutorialShown, services.errors);
     }
     buildPhotoScreens(services);
+    build("QXGUIOpenLayoutListener", mOpenLayout, services.bus);
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     build("QXGUIZooHubListener", mZooHub, services.bus);
     if (services.animalGameData != nullptr)

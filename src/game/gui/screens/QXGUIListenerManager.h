@@ -15,9 +15,11 @@
 #include "game/gui/screens/QXGUIHintScreenListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
+#include "game/gui/screens/QXGUIOpenLayoutListener.h"
 #include "game/gui/screens/QXGUIPhotoBrowserListener.h"
 #include "game/gui/screens/QXGUIPhotoOverlayListener.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
+#include "game/gui/screens/QXGUITextPopUpListener.h"
 #include "game/gui/screens/QXGUITutorialHubListener.h"
 #include "game/gui/screens/QXLostInputFocusHandler.h"
 #include "game/gui/screens/QXViewingPenData.h"
@@ -156,9 +158,11 @@ private:
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
+    std::optional<QXGUITextPopUpListener> mTextPopUp;
     std::optional<QXGUIHintScreenListener> mHintScreen;
     std::optional<QXGUIPhotoBrowserListener> mPhotoBrowser;
     std::optional<QXGUIPhotoOverlayListener> mPhotoOverlay;
+    std::optional<QXGUIOpenLayoutListener> mOpenLayout;
     // At the zoo hub's step.
     std::optional<QXInterimZooHubListener> mZooHub;
     std::optional<QXGUIFamilyHubListener> mFamilyHub;
