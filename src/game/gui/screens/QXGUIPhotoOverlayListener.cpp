@@ -5,6 +5,7 @@
 #include "game/gui/screens/QXScreenArguments.h"
 #include "game/photo/IQXPhotoSlots.h"
 #include "input/eZKInputMode.h"
+#include "property/value/ZKPropertyValue.h"
 #include "ui/IZKGUILayout.h"
 #include "ui/IZKGUIManager.h"
 
