@@ -46,10 +46,11 @@ TEST(QXUIManagerTest, ReceiversAreKeptOnceAndUpdatedInOrderAfterTheGUIBesideOneI
     EXPECT_EQ(log, "abb");
     ui->removeGUIUpdateReceiver(&b);
 
-    // Nothing is open: nothing is drawn on either side of the scene.
+    // On empty flash storage only the error dialog's notice of the save files being made is open:
+    // full screen, drawn after the scene, nothing before it.
     ui->collectPreGameLayerRendering();
     ui->collectPostGameLayerRendering();
     EXPECT_FALSE(ui->hasPreGameLayerRendering());
-    EXPECT_FALSE(ui->hasPostGameLayerRendering());
-    EXPECT_FALSE(ui->isObscuringViewOpen());
+    EXPECT_TRUE(ui->hasPostGameLayerRendering());
+    EXPECT_TRUE(ui->isObscuringViewOpen());
 }
