@@ -38,7 +38,6 @@
 #include "ui/message/ZKGUIMessage.h"
 #include "ui/message/ZKUIMessageVals.h"
 
-#include "game/app/registry/QXMessageTypes.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -143,8 +142,6 @@ TEST(CursorSampleDiscTest, UnderAModalScreenPlayerZerosCursorIsDrawnAtFullOpacit
     // closes in the same frame; still shown as it goes, it must not be taken for the screen that
     // hides the view.
     bus.dispatchMessage(ZKGUIMessage(ZKUIMessageVals::CloseGUI, ZKStringToken("LoadingScreen")));
-    // The save files are made on the empty flash storage, which closes the error dialog's notice.
-    bus.dispatchMessage(ZKUMessage(QXMessageTypes::CreateGameFilesNow));
     bus.dispatchMessage(ZKUMessage(ZKAMsg::InitializeGUICursors));
     ZKURefCountedPtr<IZKPropertyMap> const general(
         ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));

@@ -438,7 +438,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "GUI layouts: 8 precached [MainMenu, PhotoBrowser, ToolWellPanel, LoadingScreen, WiiStrapScreen, ErrorMessage, "
+                    line == "GUI layouts: 7 precached [MainMenu, PhotoBrowser, ToolWellPanel, LoadingScreen, WiiStrapScreen, "
                             "VirtualKeyboardOverlay, PlayerCursor]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
@@ -839,12 +839,8 @@ TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen
     ProgramRun const run = playScript("", 400, kScreenTrace);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
-    // On empty flash storage the save files are made first, behind the error dialog's notice.
     EXPECT_EQ(screenMessages(run),
               (std::vector<std::string>{
-                  "Message OpenGUI {GUIName ErrorMessage}",
-                  "Message ActivateModalUI",
-                  "Message CloseGUI {GUIName ErrorMessage}",
                   "Message OpenGUI {GUIName MainMenu}",
                   "Message MainMenuGUIAction {IntValue 0, UIAction ZooSelected}",
                   "Message UIStateTransition {NextUIState 2, PreviousUIState 1}",

@@ -46,11 +46,10 @@ TEST(QXUIManagerTest, ReceiversAreKeptOnceAndUpdatedInOrderAfterTheGUIBesideOneI
     EXPECT_EQ(log, "abb");
     ui->removeGUIUpdateReceiver(&b);
 
-    // On empty flash storage only the error dialog's notice of the save files being made is open:
-    // full screen, drawn after the scene, nothing before it.
+    // Nothing is open: nothing is drawn on either side of the scene.
     ui->collectPreGameLayerRendering();
     ui->collectPostGameLayerRendering();
     EXPECT_FALSE(ui->hasPreGameLayerRendering());
-    EXPECT_TRUE(ui->hasPostGameLayerRendering());
-    EXPECT_TRUE(ui->isObscuringViewOpen());
+    EXPECT_FALSE(ui->hasPostGameLayerRendering());
+    EXPECT_FALSE(ui->isObscuringViewOpen());
 }

@@ -118,7 +118,7 @@ TEST(StrapScreenSampleDiscTest, TheStartUpStoryOpensTheStrapScreenWhichClosesIts
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         EXPECT_NE(std::find(start.writer.lines.begin(), start.writer.lines.end(),
-                            "GUI layouts: 8 precached [MainMenu, PhotoBrowser, ToolWellPanel, LoadingScreen, WiiStrapScreen, ErrorMessage, "
+                            "GUI layouts: 7 precached [MainMenu, PhotoBrowser, ToolWellPanel, LoadingScreen, WiiStrapScreen, "
                             "VirtualKeyboardOverlay, PlayerCursor]"),
                   start.writer.lines.end());
         IZKGUILayout* const strap = strapScreenOf(services);
