@@ -5,6 +5,7 @@
 #include "flashkit/GFxRenderConfig.h"
 #include "flashkit/GFxFontLib.h"
 #include "flashkit/GFxImageCreator.h"
+#include "flashkit/GFxImageLoader.h"
 #include "flashkit/GFxURLBuilder.h"
 #include "flashkit/GFxText.h"
 #include "flashkit/GFxTranslator.h"
@@ -416,8 +417,9 @@ void GFxMovieRoot::ChangeElement(Node& node, GFxMovieAction const& action, Frame
     }
 }
 
-// The image is made as the movie's own bitmaps are, but a file that is not there leaves the image
-// shown as it was; an empty name shows none.
+// The image is made as the movie's own bitmaps are ("img:" URLs by the host's image loader, files
+// by its image creator), but one that cannot be made leaves the image shown as it was; an empty
+// name shows none.
 void GFxMovieRoot::SetImage(Node& node, std::string const& name)
 {
     if (node.element->kind != GFxMovieElement::Kind_Bitmap)
@@ -431,6 +433,24 @@ void GFxMovieRoot::SetImage(Node& node, std::string const& name)
         node.image = GPtr<GImageInfoBase>();
         return;
     }
+    GImageInfoBase* const image = name.rfind("img:", 0) == 0 ? LoadURLImage(name) : CreateFileImage(node, name);
+    if (image == nullptr)
+    {
+        Report("GFx: image \"%s\" cannot be made; the bitmap keeps its image\n", name);
+        return;
+    }
+    node.imageReplaced = true;
+    node.image = GPtr<GImageInfoBase>::Adopt(image);
+}
+
+GImageInfoBase* GFxMovieRoot::LoadURLImage(std::string const& url)
+{
+    auto* const loader = mStates.Get<GFxImageLoader>(GFxState::State_ImageLoader);
+    return loader != nullptr ? loader->LoadImage(url.c_str()) : nullptr;
+}
+
+GImageInfoBase* GFxMovieRoot::CreateFileImage(Node const& node, std::string const& name)
+{
     std::string const movie = mDef->GetFileURL();
     std::size_t const slash = movie.find_last_of("/\\");
     GFxURLBuilder::LocationInfo location;
@@ -453,14 +473,7 @@ void GFxMovieRoot::SetImage(Node& node, std::string const& name)
     info.TargetWidth = static_cast<int>(node.element->width);
     info.TargetHeight = static_cast<int>(node.element->height);
     info.StandInForMissing = false;
-    GImageInfoBase* const image = creator != nullptr ? creator->CreateImage(info) : nullptr;
-    if (image == nullptr)
-    {
-        Report("GFx: image \"%s\" cannot be made; the bitmap keeps its image\n", name);
-        return;
-    }
-    node.imageReplaced = true;
-    node.image = GPtr<GImageInfoBase>::Adopt(image);
+    return creator != nullptr ? creator->CreateImage(info) : nullptr;
 }
 
 void GFxMovieRoot::MoveFollowers(unsigned mouseIndex, float stageX, float stageY)

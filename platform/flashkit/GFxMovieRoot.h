@@ -124,6 +124,8 @@ private:
     static GMatrix2D PlacementOf(Node const& node);
     void ChangeElement(Node& node, GFxMovieAction const& action, Frame const& frame, std::string const& first);
     void SetImage(Node& node, std::string const& name);
+    GImageInfoBase* LoadURLImage(std::string const& url);
+    GImageInfoBase* CreateFileImage(Node const& node, std::string const& name);
     void MoveFollowers(unsigned mouseIndex, float stageX, float stageY);
 
     bool ToStage(float viewportX, float viewportY, float& stageX, float& stageY) const;

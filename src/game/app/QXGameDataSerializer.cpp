@@ -4,7 +4,7 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
-#include "game/gui/QXErrorMessageManager.h"
+#include "game/gui/screens/QXErrorMessageManager.h"
 #include "game/setting/save/QXSaveGameData.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"

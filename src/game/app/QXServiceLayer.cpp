@@ -798,7 +798,8 @@ void QXServiceLayer::createScreens()
          mpMorphDescLoader, mpViewRenderer, mpRenderer != nullptr ? mpRenderer->getRALDevice() : nullptr,
          &mpEconomy->getUnlockManager(), &mpEconomy->getNewManager(), mpTaskSystem, &locale, mpAnimalGameData,
          mpCurrentSettingData, &mpInputInitializer->getParameterizedLoader(), &mpSaveGameSystem->getTutorialShown(),
-         mpAnimalGenerator, mpSettingManager, getSoundManager(), mpEntityPreparer, mpPropertyKeyToTypeMap, mpZooData, mpSaveGameSystem}));
+         mpAnimalGenerator, mpSettingManager, getSoundManager(), mpEntityPreparer, mpPropertyKeyToTypeMap, mpZooData, mpSaveGameSystem,
+         mpPhotoSystem, mpPhotoExporter}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
     // The viewed animal's voice performances, one at a time, played out on the GUI's frames.
     mpVocalPerformances = required(new (QXInputInitializer::kAllocBucket)

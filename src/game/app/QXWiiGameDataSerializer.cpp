@@ -16,7 +16,7 @@
 #include "core/string/ZKString.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
-#include "game/gui/QXErrorMessageManager.h"
+#include "game/gui/screens/QXErrorMessageManager.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"

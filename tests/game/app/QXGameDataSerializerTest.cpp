@@ -3,7 +3,7 @@
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
-#include "game/gui/QXErrorMessageManager.h"
+#include "game/gui/screens/QXErrorMessageManager.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapMessage.h"

@@ -14,7 +14,7 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
-#include "game/gui/QXErrorMessageManager.h"
+#include "game/gui/screens/QXErrorMessageManager.h"
 #include "game/photo/QXPhotoSystem.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
@@ -45,7 +45,13 @@
 #include "support/RecordingErrorHandler.h"
 #include "console/OS.h"
 
+#include "flashkit/GFxMovieRoot.h"
+#include "ui/ZKFlashMovieLayout.h"
+#include "ui/IZKGUIManager.h"
+#include "game/gui/QXUIManager.h"
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <cmath>
@@ -746,4 +752,57 @@ TEST_F(SaveGameSampleDiscTest, PhotosReachTheirFileBeforeLeavingMemoryAndComeBac
     Program second(mFlash);
     EXPECT_EQ(second.services->getPhotoSystem().getGallerySlots().getUsedSlots(), 2u);
     EXPECT_EQ(second.services->getPhotoSystem().getExhibitSlots().getTotalSlots(), 10u);
+}
+
+// The gallery over a photographs file that is gone or damaged when the next setting asks for the
+// photos: the album holds none, the browser shows no row, and the loss is reported, never silent.
+TEST_F(SaveGameSampleDiscTest, AMissingOrDamagedPhotographsFileLeavesAnEmptyGalleryAndIsReported)
+{
+    struct Case
+    {
+        char const* name;
+        std::function<std::string(std::string const&)> damage; // null: the file is removed
+        char const* report;
+    } const cases[] = {
+        {"removed", nullptr, "ZooPhot0 is not loaded"},
+        {"cut short", [](std::string const& bytes) { return bytes.substr(0, bytes.size() / 2); },
+         "ZooPhot0 is not loaded"},
+        {"empty", [](std::string const&) { return std::string(); }, "ZooPhot0 is not loaded"},
+        {"no magic", [](std::string const& bytes) { return "XXXX" + bytes.substr(4); },
+         "ZooPhot0 is damaged: it does not begin with the save magic"},
+    };
+    for (Case const& c : cases)
+    {
+        Program program(mFlash);
+        program.prepareAndCreate();
+        IZKUMessageHandler& bus = program.services->getMessageHandler();
+        for (int i = 0; i < 2; ++i)
+        {
+            bus.dispatchMessage(ZKUIntMessage(QXMessageTypes::TakePhoto, 0));
+            bus.dispatchMessage(ZKUMessage(QXMessageTypes::PhotoFreezeEnded));
+        }
+        QXSaveGameManager& manager = program.saves->getManager();
+        manager.save();
+        ASSERT_FALSE(fileBytes("ZooPhot0").empty()) << c.name;
+        if (c.damage)
+            writeBytes("ZooPhot0", c.damage(fileBytes("ZooPhot0")));
+        else
+            std::filesystem::remove(home() / "ZooPhot0");
+
+        ZKURefCountedPtr<IZKPropertyMap> const gallery = saveGameDiscMap();
+        gallery->setProperty(kLoadPhotosToken, true, kAllocBucketGeneral);
+        manager.saveAndPrepareForNextSetting(IQXSaveGameManager::kSaveChanged, gallery);
+        EXPECT_EQ(program.services->getPhotoSystem().getPhotoCollection().getPhotoCount(), 0u) << c.name;
+        EXPECT_TRUE(program.reported(c.report)) << c.name;
+
+        bus.dispatchMessage(ZKUMessage(QXMessageTypes::ActivatePhotoGallery));
+        auto* const layout = dynamic_cast<ZKFlashMovieLayout*>(
+            program.services->getUIManager()->getGUIManager()->findUILayoutByName(ZKStringToken("PhotoBrowser")));
+        ASSERT_NE(layout, nullptr);
+        auto const* const movie = dynamic_cast<GFxMovieRoot const*>(layout->getMovieView());
+        ASSERT_NE(movie, nullptr);
+        EXPECT_EQ(movie->GetInvokeCount("addPhoto"), 0u) << c.name;
+        EXPECT_FALSE(movie->GetVisible("rows.row0")) << c.name;
+        EXPECT_TRUE(movie->GetVisible("title.0")) << c.name << ": the gallery, with no photo";
+    }
 }

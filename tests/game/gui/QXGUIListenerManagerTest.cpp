@@ -60,7 +60,10 @@ TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLa
     EXPECT_STREQ(steps.back(), "QXErrorMessageManager");
     std::vector<std::string> const& built = manager.getBuiltSteps();
     EXPECT_EQ(built, (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener",
-                                               "QXGUIExhibitRankListener", "QXGUIZooHubListener"}));
+                                               "QXGUIExhibitRankListener", "QXGUITextPopUpListener",
+                                               "QXGUIOpenLayoutListener", "QXGUIZooHubListener",
+                                               "QXLostInputFocusHandler", "QXErrorMessageManager"}));
+    EXPECT_EQ(built.back(), steps.back()) << "the error message manager is the last built";
     auto const position = [&](std::string const& name)
     { return std::ranges::find_if(steps, [&](char const* step) { return name == step; }) - steps.begin(); };
     EXPECT_TRUE(std::ranges::is_sorted(built, {}, position)) << "built in step order";
@@ -68,7 +71,7 @@ TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLa
     EXPECT_TRUE(waiting.starts_with("Screens waiting: QXGUIExhibitAnimalInfoListener, QXGUIToolWellListener, "
                                     "QXGUIZooMapLaunchScreenListener, "))
         << waiting;
-    EXPECT_TRUE(waiting.ends_with(", QXLostInputFocusHandler, QXErrorMessageManager")) << waiting;
+    EXPECT_TRUE(waiting.ends_with(", QXGUIMagicMomentsListener, QXGUITutorialHubListener")) << waiting;
     EXPECT_EQ(waiting.find("QXGUIMainMenuListener"), std::string::npos);
 
     HeardMessages heard(mBus, {QXMessageTypes::ActivateLoadingScreen, QXMessageTypes::ShowLoadingHint,
@@ -105,7 +108,9 @@ TEST_F(QXGUIListenerManagerTest, TheKeyboardAndThePhotoFreezeMadeElsewhereCountA
                                         mEconomy, mEconomy, mFamily, &keyboard, &freeze});
     EXPECT_EQ(manager.getBuiltSteps(),
               (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUIExhibitRankListener",
-                                        "VirtualKeyboardHandler", "QXGUIPhotoFreezeMode", "QXGUIZooHubListener"}));
+                                        "QXGUITextPopUpListener", "VirtualKeyboardHandler", "QXGUIOpenLayoutListener",
+                                        "QXGUIPhotoFreezeMode", "QXGUIZooHubListener", "QXLostInputFocusHandler",
+                                        "QXErrorMessageManager"}));
     std::string const waiting = manager.describeWaiting();
     EXPECT_EQ(waiting.find("VirtualKeyboardHandler"), std::string::npos) << waiting;
     EXPECT_EQ(waiting.find("QXGUIPhotoFreezeMode"), std::string::npos) << waiting;
@@ -127,7 +132,9 @@ TEST_F(QXGUIListenerManagerTest, TheHintScreenAndTheTutorialHubNeedTheirLoaderAn
     QXGUIListenerManager const manager(services);
     EXPECT_EQ(manager.getBuiltSteps(),
               (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUIExhibitRankListener",
-                                        "QXGUIHintScreenListener", "QXGUIZooHubListener", "QXGUITutorialHubListener"}));
+                                        "QXGUITextPopUpListener", "QXGUIHintScreenListener", "QXGUIOpenLayoutListener",
+                                        "QXGUIZooHubListener", "QXGUITutorialHubListener", "QXLostInputFocusHandler",
+                                        "QXErrorMessageManager"}));
     EXPECT_EQ(manager.describeWaiting().find("QXGUITutorialHubListener"), std::string::npos);
     EXPECT_EQ(mErrors.reports.size(), 1u) << "the hint file is not among the test's files";
 }

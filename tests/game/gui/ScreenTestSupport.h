@@ -53,6 +53,12 @@ public:
             {
                 entry += element.value->get<ZKString>().c_str();
             }
+            else if (element.type == kPropertyType_float)
+            {
+                std::string number = std::to_string(element.value->get<float>());
+                number.erase(number.find_last_not_of('0') + 1);
+                entry += number.back() == '.' ? number.substr(0, number.size() - 1) : number;
+            }
             else if (element.type == kPropertyType_UnsignedInt)
             {
                 entry += std::to_string(element.value->get<unsigned int>());

@@ -3,6 +3,7 @@
 #include "platform/flashkit/FlashKitFixture.h"
 
 #include "flashkit/GFxImageCreator.h"
+#include "flashkit/GFxImageLoader.h"
 #include "flashkit/GFxRenderConfig.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ public:
     std::vector<std::string> drawn;
 };
 
+// Serves the URL "img://photo/1/1" only, noting every URL asked for.
+class ScriptedElementsUrlLoader : public GFxImageLoader
+{
+public:
+    explicit ScriptedElementsUrlLoader(std::vector<std::string>& drawn) : mDrawn(drawn) {}
+    GImageInfoBase* LoadImage(char const* url) override
+    {
+        urls.emplace_back(url);
+        return urls.back() == "img://photo/1/1" ? new ScriptedElementsImage(url, mDrawn) : nullptr;
+    }
+    std::vector<std::string> urls;
+
+private:
+    std::vector<std::string>& mDrawn;
+};
+
 class FlashKitScriptedElementsTest : public testing::Test
 {
 protected:
@@ -70,6 +87,7 @@ protected:
         mLoader.SetState(GFxState::State_FileOpener, mOpener.GetPtr());
         mLoader.SetState(GFxState::State_Log, mLog.GetPtr());
         mLoader.SetState(GFxState::State_ImageCreator, mCreator.GetPtr());
+        mLoader.SetState(GFxState::State_ImageLoader, mUrls.GetPtr());
         GPtr<GFxMovieDef> const def = mLoader.CreateMovie("ui/cursor.zuim");
         mView = def->CreateInstance(true);
         mView->SetState(GFxState::State_RenderConfig, mConfig.GetPtr());
@@ -106,6 +124,8 @@ protected:
     GPtr<ScriptedElementsCreator> mCreator = GPtr<ScriptedElementsCreator>::Adopt(new ScriptedElementsCreator);
     GPtr<FlashKitRecordingRenderer> mRenderer = GPtr<FlashKitRecordingRenderer>::Adopt(new FlashKitRecordingRenderer);
     GPtr<GFxRenderConfig> mConfig = GPtr<GFxRenderConfig>::Adopt(new GFxRenderConfig(mRenderer.GetPtr()));
+    GPtr<ScriptedElementsUrlLoader> mUrls =
+        GPtr<ScriptedElementsUrlLoader>::Adopt(new ScriptedElementsUrlLoader(mCreator->drawn));
     GFxLoader mLoader;
     GPtr<GFxMovieView> mView;
 };
@@ -134,5 +154,16 @@ TEST_F(FlashKitScriptedElementsTest, ABitmapKeepsItsImageWhenTheNewOneCannotBeMa
     EXPECT_EQ(display().size(), 1u) << "an empty name shows no image";
     EXPECT_EQ(mCreator->requests,
               (std::vector<std::string>{"ui/a.tpl stand-in", "ui/b.tpl", "ui/missing.tpl"}));
+}
+
+TEST_F(FlashKitScriptedElementsTest, AnImageUrlIsAskedOfTheImageLoaderAndOneItDoesNotServeKeepsTheImage)
+{
+    call("swap", {text("img://photo/1/1")});
+    EXPECT_EQ(display().back(), "img://photo/1/1");
+    call("swap", {text("img://photo/9/1")});
+    EXPECT_EQ(display().back(), "img://photo/1/1");
+    EXPECT_EQ(mLog->lines.size(), 1u);
+    EXPECT_EQ(mUrls->urls, (std::vector<std::string>{"img://photo/1/1", "img://photo/9/1"}));
+    EXPECT_EQ(mCreator->requests, (std::vector<std::string>{"ui/a.tpl stand-in"})) << "no file is looked for";
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/message/IZKUMessageHandler.h"
 #include "game/animal/QXAnimalGameData.h"
+#include "game/photo/QXPhotoSystem.h"
 
 #include <algorithm>
 
@@ -77,12 +78,16 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
           services.instances, services.random, mRankUpdater);
     build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
+    // The start-up configuration allows message boxes.
+    build("QXGUITextPopUpListener", mTextPopUp, services.bus, services.gui, true);
     countMadeElsewhere("VirtualKeyboardHandler", services.virtualKeyboard);
     if (services.parameterizedLoader != nullptr && services.tutorialShown != nullptr)
     {
         build("QXGUIHintScreenListener", mHintScreen, services.bus, services.gui, *services.parameterizedLoader,
               *services.tutorialShown, services.errors);
     }
+    buildPhotoScreens(services);
+    build("QXGUIOpenLayoutListener", mOpenLayout, services.bus);
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     buildHubs(services);
     if (services.tutorialShown != nullptr)
@@ -90,6 +95,8 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
         build("QXGUITutorialHubListener", mTutorialHub, services.bus, services.gui, services.flow, mViewingPen,
               *services.tutorialShown);
     }
+    build("QXLostInputFocusHandler", mLostInputFocus, services.bus, services.gui);
+    build("QXErrorMessageManager", mErrorMessages, services.bus, services.gui, services.errors);
 }
 
 // The gallery's data feeds the slot selection and the slot records; all three stand on the slots and
@@ -110,6 +117,23 @@ void QXGUIListenerManager::buildSlotHelpers(Services const& services)
     mSlotUpdater.emplace(QXGUIAnimalExhibitSlotUpdater::Services{
         services.instances, *mGalleryData, *services.newItems, *mNewAnimals, *mUnlockData, *services.currentSetting,
         *mAnimalSlots, mAnimalCap});
+}
+
+void QXGUIListenerManager::buildPhotoScreens(Services const& services)
+{
+    if (services.photos == nullptr)
+    {
+        return;
+    }
+    QXPhotoSystem& photos = *services.photos;
+    if (services.photoExporter != nullptr)
+    {
+        build("QXGUIPhotoBrowserListener", mPhotoBrowser, services.bus,
+              QXGUIPhotoBrowserListener::Services{services.gui, photos.getPhotoCollection(), mRankUpdater,
+                                                  services.flow, photos, photos.getPhotoRegistry(),
+                                                  *services.photoExporter});
+    }
+    build("QXGUIPhotoOverlayListener", mPhotoOverlay, services.bus, services.gui, photos.getExhibitSlots());
 }
 
 void QXGUIListenerManager::makeViewingPen(Services const& services)

@@ -6,6 +6,7 @@
 #include "game/gui/screens/QXAnimalCap.h"
 #include "game/gui/screens/QXAnimalSlotSelection.h"
 #include "game/gui/screens/QXAnimalSlots.h"
+#include "game/gui/screens/QXErrorMessageManager.h"
 #include "game/gui/screens/QXGUI3DAnimalViewHandlerParams.h"
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
@@ -16,9 +17,14 @@
 #include "game/gui/screens/QXGUIHintScreenListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
+#include "game/gui/screens/QXGUIOpenLayoutListener.h"
+#include "game/gui/screens/QXGUIPhotoBrowserListener.h"
+#include "game/gui/screens/QXGUIPhotoOverlayListener.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
+#include "game/gui/screens/QXGUITextPopUpListener.h"
 #include "game/gui/screens/QXGUITutorialHubListener.h"
 #include "game/gui/screens/QXInterimZooHubListener.h"
+#include "game/gui/screens/QXLostInputFocusHandler.h"
 #include "game/gui/screens/QXViewingPenData.h"
 #include "game/setting/economy/QXUnlockDataHelper.h"
 
@@ -34,6 +40,8 @@ class ZKULocale;
 class QXAnimalGameData;
 class QXCurrentSettingData;
 class QXGUIPhotoFreezeMode;
+class QXPhotoSystem;
+class IZKPhotoExporter;
 class QXTutorialShown;
 class QXZooData;
 class IQXSaveGameManager;
@@ -98,6 +106,10 @@ public:
         // The zoo's name and the saves the zoo hub shows and writes: without them no zoo hub.
         QXZooData* zoo = nullptr;
         IQXSaveGameManager* saves = nullptr;
+        // The photos and their exporter: without both there is no photo browser, and without the
+        // photos no photo overlay.
+        QXPhotoSystem* photos = nullptr;
+        IZKPhotoExporter* photoExporter = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -131,6 +143,7 @@ public:
 
 private:
     void buildSlotHelpers(Services const& services);
+    void buildPhotoScreens(Services const& services);
     void makeViewingPen(Services const& services);
     void buildHubs(Services const& services);
     template <class T, class... Arguments>
@@ -156,10 +169,17 @@ private:
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
+    std::optional<QXGUITextPopUpListener> mTextPopUp;
     std::optional<QXGUIHintScreenListener> mHintScreen;
+    std::optional<QXGUIPhotoBrowserListener> mPhotoBrowser;
+    std::optional<QXGUIPhotoOverlayListener> mPhotoOverlay;
+    std::optional<QXGUIOpenLayoutListener> mOpenLayout;
     // At the zoo hub's step.
     std::optional<QXInterimZooHubListener> mZooHub;
     std::optional<QXGUIFamilyHubListener> mFamilyHub;
     std::optional<QXGUIExhibitHubListener> mExhibitHub;
     std::optional<QXGUITutorialHubListener> mTutorialHub;
+    std::optional<QXLostInputFocusHandler> mLostInputFocus;
+    // The last built.
+    std::optional<QXErrorMessageManager> mErrorMessages;
 };

@@ -25,6 +25,8 @@ ZKPropertyValue* emptyValueOf(ZKPropertyType type)
         return emptyValue<unsigned int>();
     case kPropertyType_bool:
         return emptyValue<bool>();
+    case kPropertyType_float:
+        return emptyValue<float>();
     case kPropertyType_string:
         return emptyValue<ZKString>();
     case kPropertyType_stringtoken:

@@ -11,6 +11,6 @@
 class QXScreenArguments
 {
 public:
-    // Types: int, UnsignedInt, bool, string, stringtoken, unicodestring, Identifier. Null when there is no memory.
+    // Types: int, UnsignedInt, bool, float, string, stringtoken, unicodestring, Identifier. Null when there is no memory.
     static ZKURefCountedPtr<IZKPropertyVector> make(std::initializer_list<ZKPropertyType> types);
 };

@@ -26,10 +26,14 @@ void QXSaveGameData::setDataBuffer(void const* bytes)
 bool QXSaveGameData::hasData() const
 {
     unsigned char const* bytes = getDataBuffer();
-    return getDataBufferSize() >= kHeaderBytes &&
+    return getDataBufferSize() >= kHeaderBytes && hasMagic() && (bytes[4] != 0 || bytes[5] != 0);
+}
+
+bool QXSaveGameData::hasMagic() const
+{
+    return getDataBufferSize() >= sizeof(KESTROWN_GAME01_MAGIC_NUMBER) &&
            std::equal(std::begin(KESTROWN_GAME01_MAGIC_NUMBER), std::end(KESTROWN_GAME01_MAGIC_NUMBER),
-                      bytes) &&
-           (bytes[4] != 0 || bytes[5] != 0);
+                      getDataBuffer());
 }
 
 void QXSaveGameData::clearData()

@@ -21,6 +21,8 @@ public:
     IZKUSynchronousFile& getFile() override { return mStream; }
     // True when a block with a nonzero type follows the magic.
     bool hasData() const override;
+    // True when the buffer begins with the magic, as every file the game wrote does.
+    bool hasMagic() const;
     // Zeroes the first 16 bytes and writes the magic, leaving the stream behind it; the rest of the
     // buffer is left as it is.
     void clearData();

@@ -16,8 +16,18 @@ IQXSaveGameFileSerializer::eReadResult QXSaveGameFileSerializer::read(
     IZKGameDataLoaderRegistry& loaders, unsigned int minimumVersion)
 {
     QXSaveGameData data(size);
-    if (!serializer.loadData(name, data) || !data.hasData())
+    if (!serializer.loadData(name, data))
     {
+        return kReadNothing;
+    }
+    if (!data.hasData())
+    {
+        // A file the game cleared holds the magic and nothing else; one without the magic was
+        // written by something else or damaged.
+        if (!data.hasMagic())
+        {
+            report("is damaged: it does not begin with the save magic; what it holds is not used", name);
+        }
         return kReadNothing;
     }
     return readBlocks(data, name, defaultVersion, loaders, minimumVersion, true);
