@@ -2431,6 +2431,7 @@ TEST(ProgramEntryTest, ABushDeletedFromTheFoliageSlotGrowsBack)
     EXPECT_EQ(countLines(run, "Message BuildNextMatchingItem {BuildSlot, MatchingTag Foliage}"), 1);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(matchesGolden("build_regrown", screenshotOf(shot), kGoldenTolerance, kGoldenDiffering));
+}
 
 // Once the flight has landed, the hand clicks the toy box by the back fence three times, a second
 // apart: the first two clicks hand out a ball each with a puff of dust, the third, with both balls
