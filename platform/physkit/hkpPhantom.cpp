@@ -70,7 +70,7 @@ void hkpPhantom::updateOverlaps()
             now.push_back(other->getCollidableRw());
             other->noteOverlap(getCollidableRw(), true);
         }
-        else
+        else if (m_listedBy > 0)
             other->forgetCollidable(getCollidable());
     }
     std::vector<hkpCollidable*> before = std::move(m_scratchBefore);
@@ -100,7 +100,10 @@ void hkpPhantom::noteOverlap(hkpCollidable* collidable, bool overlapping)
     for (hkpPhantomOverlapListener* listener : std::vector<hkpPhantomOverlapListener*>(m_listeners))
         listener->collidableAddedCallback(event);
     if (event.m_collidableAccept == HK_COLLIDABLE_ACCEPT)
+    {
         m_overlapping.push_back(collidable);
+        countListing(collidable, 1);
+    }
 }
 
 void hkpPhantom::forgetCollidable(hkpCollidable const* collidable)
@@ -109,6 +112,7 @@ void hkpPhantom::forgetCollidable(hkpCollidable const* collidable)
     if (found == m_overlapping.end())
         return;
     m_overlapping.erase(found);
+    countListing(collidable, -1);
     tellRemoved(collidable);
 }
 
@@ -116,6 +120,8 @@ void hkpPhantom::clearOverlaps()
 {
     std::vector<hkpCollidable*> const before = m_overlapping;
     m_overlapping.clear();
+    for (hkpCollidable* collidable : before)
+        countListing(collidable, -1);
     for (hkpCollidable* collidable : before)
         tellRemoved(collidable);
 }
@@ -125,4 +131,11 @@ void hkpPhantom::tellRemoved(hkpCollidable const* collidable)
     hkpCollidableRemovedEvent const event{this, collidable};
     for (hkpPhantomOverlapListener* listener : std::vector<hkpPhantomOverlapListener*>(m_listeners))
         listener->collidableRemovedCallback(event);
+}
+
+void hkpPhantom::countListing(hkpCollidable const* collidable, int change)
+{
+    hkpWorldObject* const owner = collidable->getOwner();
+    if (owner && owner->getObjectType() == OBJECT_PHANTOM)
+        static_cast<hkpPhantom*>(owner)->m_listedBy += change;
 }
