@@ -285,6 +285,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpMessageManager = required(serviceFactory.createMessageManager());
     mpByteSwizzler = required(mFactoryFactory.createByteSwizzler());
     mpMessageRegistry = required(serviceFactory.createMessageRegistry());
+    // A message named in data that no one registered is reported, never turned silently into none.
+    ZKUMessageTypeManager::setErrorHandler(&mErrors);
     // Hears every package requested from here on, for the start-up summary.
     mpStartupSummary = required(new (kAllocBucketGeneral) QXStartupSummary(*mpMessageManager));
 
@@ -1087,6 +1089,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpStartupSummary);
     // The prototypes hold property maps, which must go before the pools that hold their values.
     ZKUMessageFactory::shutdown();
+    ZKUMessageTypeManager::setErrorHandler(nullptr);
     ZKUMessageTypeManager::shutdown();
     IZKUMessageHandler::setMessageManager(nullptr);
     destroy(mpMessageManager);

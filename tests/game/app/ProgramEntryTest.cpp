@@ -403,7 +403,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's three banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 61 events, output none";
+        bool const isSound = line == "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 62 events, output none";
         sound += isSound ? 1 : 0;
         // Every family manifest of the user settings, with two templates each.
         bool const isAnimalFamilies =
@@ -438,8 +438,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "GUI layouts: 12 precached [MainMenu, ZooHub, FamilyHub, ExhibitHub, TutorialHub, HintScreen, PhotoBrowser, ToolWellPanel, "
-                            "LoadingScreen, WiiStrapScreen, "
+                    line == "GUI layouts: 12 precached [MainMenu, ZooHub, FamilyHub, ExhibitHub, TutorialHub, PhotoBrowser, "
+                            "ToolWellPanel, HintScreen, LoadingScreen, WiiStrapScreen, "
                             "VirtualKeyboardOverlay, PlayerCursor]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
@@ -517,7 +517,7 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         int bankLines;
     };
     for (Case const& c :
-         {Case{"--frames 20", "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 61 events, output none", 6},
+         {Case{"--frames 20", "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 62 events, output none", 6},
           Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +

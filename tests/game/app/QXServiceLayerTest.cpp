@@ -10,6 +10,7 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
+#include "core/message/ZKUMessageFactory.h"
 #include "core/message/ZKUMessageTypeManager.h"
 #include "core/message/ZKUMsg.h"
 #include "core/message/ZKUnicodeStringTokenMessage.h"
@@ -462,6 +463,19 @@ TEST(QXServiceLayerTest, EnumeratedValuesOfTheSampleMapLoadByName)
     {
         EXPECT_EQ(line.find("Unknown name"), std::string::npos) << line;
     }
+}
+
+// A message that data names but no one registered is reported, not made silently into none.
+TEST(QXServiceLayerTest, AnUnregisteredMessageNameIsReported)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+    startUp.serviceFactory.requests.reset();
+    EXPECT_EQ(ZKUMessageFactory::getMessageFactory()->createMessage(ZKStringToken("NoSuchMessage")), nullptr);
+    EXPECT_EQ(std::ranges::count_if(startUp.writer.lines, [](std::string const& line)
+                                    { return line.find("Unknown message type \"NoSuchMessage\".") != std::string::npos; }),
+              1);
 }
 
 // The disc file stores the token constants as "UnsignedInt"; they are read through getInt.
