@@ -8,15 +8,6 @@
 
 #include <algorithm>
 
-namespace
-{
-bool boxesOverlap(hkAabb const& a, hkAabb const& b)
-{
-    return a.m_min.x <= b.m_max.x && a.m_max.x >= b.m_min.x && a.m_min.y <= b.m_max.y && a.m_max.y >= b.m_min.y &&
-           a.m_min.z <= b.m_max.z && a.m_max.z >= b.m_min.z;
-}
-} // namespace
-
 hkpPhantom::hkpPhantom(hkpShape const* shape, hkUint32 filterInfo) : hkpWorldObject(OBJECT_PHANTOM, shape)
 {
     setCollisionFilterInfo(filterInfo);
@@ -51,10 +42,7 @@ void hkpPhantom::updateOverlaps()
     now.clear();
     for (hkpRigidBody* body : bodies)
         now.push_back(body->getCollidableRw());
-    // Then the other phantoms whose boxes overlap this one's, as the filter allows. The overlap is
-    // mutual, so the other phantom learns of it at once too; one that no longer meets this phantom
-    // only needs telling when it still lists it. The box test comes first as it rules out most pairs
-    // for the least work.
+    // Then the other phantoms whose boxes overlap this one's, as the filter allows.
     hkpCollisionFilter const* filter = getWorld()->getCollisionFilter();
     for (hkpPhantom* other : getWorld()->getPhantoms())
     {
@@ -63,15 +51,13 @@ void hkpPhantom::updateOverlaps()
         hkAabb box;
         other->calcAabb(box);
         bool const meets =
-            boxesOverlap(box, aabb) &&
-            (!filter || filter->isCollisionEnabled(getCollisionFilterInfo(), other->getCollisionFilterInfo()));
+            (!filter || filter->isCollisionEnabled(getCollisionFilterInfo(), other->getCollisionFilterInfo())) &&
+            box.m_min.x <= aabb.m_max.x && box.m_max.x >= aabb.m_min.x && box.m_min.y <= aabb.m_max.y &&
+            box.m_max.y >= aabb.m_min.y && box.m_min.z <= aabb.m_max.z && box.m_max.z >= aabb.m_min.z;
         if (meets)
-        {
             now.push_back(other->getCollidableRw());
-            other->noteOverlap(getCollidableRw(), true);
-        }
-        else if (m_listedBy > 0)
-            other->forgetCollidable(getCollidable());
+        // The overlap is mutual: the other phantom learns of it at once too.
+        other->noteOverlap(getCollidableRw(), meets);
     }
     std::vector<hkpCollidable*> before = std::move(m_scratchBefore);
     before.assign(m_overlapping.begin(), m_overlapping.end());
@@ -100,10 +86,7 @@ void hkpPhantom::noteOverlap(hkpCollidable* collidable, bool overlapping)
     for (hkpPhantomOverlapListener* listener : std::vector<hkpPhantomOverlapListener*>(m_listeners))
         listener->collidableAddedCallback(event);
     if (event.m_collidableAccept == HK_COLLIDABLE_ACCEPT)
-    {
         m_overlapping.push_back(collidable);
-        countListing(collidable, 1);
-    }
 }
 
 void hkpPhantom::forgetCollidable(hkpCollidable const* collidable)
@@ -112,7 +95,6 @@ void hkpPhantom::forgetCollidable(hkpCollidable const* collidable)
     if (found == m_overlapping.end())
         return;
     m_overlapping.erase(found);
-    countListing(collidable, -1);
     tellRemoved(collidable);
 }
 
@@ -120,8 +102,6 @@ void hkpPhantom::clearOverlaps()
 {
     std::vector<hkpCollidable*> const before = m_overlapping;
     m_overlapping.clear();
-    for (hkpCollidable* collidable : before)
-        countListing(collidable, -1);
     for (hkpCollidable* collidable : before)
         tellRemoved(collidable);
 }
@@ -131,11 +111,4 @@ void hkpPhantom::tellRemoved(hkpCollidable const* collidable)
     hkpCollidableRemovedEvent const event{this, collidable};
     for (hkpPhantomOverlapListener* listener : std::vector<hkpPhantomOverlapListener*>(m_listeners))
         listener->collidableRemovedCallback(event);
-}
-
-void hkpPhantom::countListing(hkpCollidable const* collidable, int change)
-{
-    hkpWorldObject* const owner = collidable->getOwner();
-    if (owner && owner->getObjectType() == OBJECT_PHANTOM)
-        static_cast<hkpPhantom*>(owner)->m_listedBy += change;
 }

@@ -47,13 +47,9 @@ protected:
 
 private:
     void tellRemoved(hkpCollidable const* collidable);
-    // Keeps count of the phantoms listing this one as the collidable joins or leaves a list.
-    static void countListing(hkpCollidable const* collidable, int change);
 
     std::vector<hkpCollidable*> m_overlapping;
     std::vector<hkpPhantomOverlapListener*> m_listeners;
-    // How many phantoms list this one: while none does, a refresh has nothing to withdraw from them.
-    int m_listedBy = 0;
     // Reused by every refresh of the overlaps, so a phantom that moves each frame allocates nothing.
     std::vector<hkpRigidBody*> m_scratchBodies;
     std::vector<hkpCollidable*> m_scratchNow;
