@@ -124,7 +124,7 @@ TEST_F(ZKWWiseSoundManagerTest, StartsTheKitOnTheCrucialBanksAndPostsByName)
 {
     ASSERT_TRUE(start());
     EXPECT_EQ(mManager.getBankManager().getLoadedSoundBankNames(), (IZKSoundManager::BankNames{"Init", "UI"}));
-    EXPECT_EQ(kit().eventCount(), 41u);
+    EXPECT_EQ(kit().eventCount(), 42u);
     ASSERT_NE(mManager.getSoundSetManager(), nullptr);
     // The effects: the kit's silence source, then the console's five, the second silence refused.
     std::vector<std::string> const& calls = SoundKitRecorder::calls();
@@ -322,7 +322,7 @@ TEST_F(ZKWWiseSoundManagerTest, BanksAreHeldOnceAndTheInitBankStaysLoaded)
     EXPECT_TRUE(mManager.precachingDone());
     EXPECT_EQ(precached.heard, 1);
     EXPECT_EQ(mResources.bankLoads, 2) << "a bank asked for twice loads once";
-    EXPECT_EQ(kit().eventCount(), 41u);
+    EXPECT_EQ(kit().eventCount(), 42u);
     // Dropping the group unloads the UI bank; the init bank stays in the kit.
     sets.removeSoundSetGroup(exhibit);
     EXPECT_EQ(sets.getSoundSets(exhibit), nullptr);

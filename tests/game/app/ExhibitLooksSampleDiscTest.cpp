@@ -62,11 +62,11 @@ TEST(ExhibitLooksSampleDiscTest, ThePondBubblesAtItsSpotAndTheAnimalWearsItsColl
     IZKAttachment* const bubbles = attachments->getFirstAttachment(IZKAttachment::kParticle);
     ASSERT_NE(bubbles, nullptr);
     EXPECT_EQ(bubbles->getAttachmentName(), ZKStringToken("Particles/Bubbles.psys"));
-    // The pond's bubbles and the tree's leaves, then the opening's splash at the water's edge and
-    // dust at the animal.
+    // The pond's bubbles and the tree's leaves, the tapir's wading splash (idle on dry ground), then
+    // the opening's splash at the water's edge and dust at the animal.
     ASSERT_EQ(exhibitLooksSystems(services),
               (std::vector<std::string>{"particles/bubbles.psys", "particles/leaves.psys",
-                                        "particles/watersplash.psys", "particles/dust.psys"}));
+                                        "particles/wadesplash.psys", "particles/watersplash.psys", "particles/dust.psys"}));
     ZKUVector3 const at =
         services.getRenderer()->getParticleManager().getSystems().front()->getTransform().getTranslation();
     EXPECT_NEAR(at.x, -7.5f, 1e-4f);
@@ -137,7 +137,7 @@ TEST(ExhibitLooksSampleDiscTest, AnEntitysMeshModificationEffectsBecomeParticleH
     ASSERT_NE(services.getMeshTransformModifier().findModification(ball->getId()), nullptr);
     std::vector<std::string> const systems = exhibitLooksSystems(services);
     ASSERT_EQ(systems, (std::vector<std::string>{"particles/bubbles.psys", "particles/leaves.psys",
-                                                 "particles/watersplash.psys", "particles/dust.psys",
+                                                 "particles/wadesplash.psys", "particles/watersplash.psys", "particles/dust.psys",
                                                  "particles/dust.psys"}));
     ZKUVector3 const at =
         services.getRenderer()->getParticleManager().getSystems().back()->getTransform().getTranslation();

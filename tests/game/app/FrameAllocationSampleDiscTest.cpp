@@ -154,8 +154,9 @@ private:
         {
             taken.heapsLowered += consoleAllocator().getHeap(heap).lowestFree < mFreeAtDrawing[heap] ? 1 : 0;
         }
-        // The pond's bubbles and the tree's leaves play throughout; any other system is a new one.
-        taken.particles = mParticles.getSystems().size() > 2;
+        // The pond's bubbles, the tree's leaves and the tapir's wading splash (idle on dry ground)
+        // are there throughout; any other system is a new one.
+        taken.particles = mParticles.getSystems().size() > 3;
     }
 
     ZKRParticleManager const& mParticles;

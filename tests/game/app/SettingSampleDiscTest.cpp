@@ -34,6 +34,8 @@
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "game/entity/controller/QXActorUpdater.h"
+#include "game/entity/effect/QXInWaterEffectController.h"
+#include "game/entity/effect/QXWaterWakeEffectController.h"
 #include "game/setting/NullInstanceDataManager.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/setting/QXInstanceDataManager.h"
@@ -257,9 +259,11 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_NE(dynamic_cast<QXDirtController const*>((*own)[3]), nullptr);
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
-    ASSERT_EQ(updater->getSubControllers().size(), 2u);
+    ASSERT_EQ(updater->getSubControllers().size(), 4u);
     EXPECT_NE(dynamic_cast<ZKPeriodicActionController const*>(updater->getSubControllers()[0]), nullptr);
     EXPECT_NE(dynamic_cast<ZKProximityActionController const*>(updater->getSubControllers()[1]), nullptr);
+    EXPECT_NE(dynamic_cast<QXInWaterEffectController const*>(updater->getSubControllers()[2]), nullptr);
+    EXPECT_NE(dynamic_cast<QXWaterWakeEffectController const*>(updater->getSubControllers()[3]), nullptr);
 
     // The camera in use is the backdrop's embedded plain camera.
     ASSERT_NE(manager.getSetting()->getCameraManager(), nullptr);
