@@ -344,7 +344,7 @@ TEST(ExhibitPhysicsSampleDiscTest, TheAnimalStandsOnItsProxyAndFallsOntoTheGroun
     EXPECT_EQ(ragdoll, (std::map<std::string, int>{{"BackLeftLeg", 1}, {"BackRightLeg", 1}, {"Chest", 1},
                                                    {"FrontLeftLeg", 1}, {"FrontRightLeg", 1}, {"Head", 1},
                                                    {"Neck", 1}, {"Pelvis", 1}, {"Spine", 1}, {"Tail", 1}}));
-    EXPECT_EQ(world.getRigidBodies().size(), 47u) << "the load's seventeen bodies and the three animals' ragdolls of ten";
+    EXPECT_EQ(world.getRigidBodies().size(), 49u) << "the load's nineteen bodies and the three animals' ragdolls of ten";
 
     IZKSetting* const setting = services.getSettingManager().getSetting();
     ASSERT_NE(setting, nullptr);

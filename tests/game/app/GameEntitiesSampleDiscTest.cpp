@@ -138,13 +138,14 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         entity = world.getNextEntity();
     }
 
-    // Seventeen controllers in all: the toy ball's entity updater, which follows its body, the
-    // particle keeper's resource precacher, and each animal's five; the tapir's: its actor updater, which plays its
-    // behaviour graph and runs a periodic and a proximity action, its AI controller, whose list
+    // Nineteen controllers in all: the toy ball's entity updater, which follows its body, and its
+    // delayed grass puff, the foliage slot's regrowth, the particle keeper's resource precacher, and
+    // each animal's five; the tapir's: its actor updater, which plays its behaviour graph, runs a
+    // periodic and a proximity action and its two water effects, its AI controller, whose list
     // starts with its perception, then its behaviour state machine, its touch reactions, its dirt
     // controller and its collision-callback manager.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 17u);
+    EXPECT_EQ(controllers.getNumControllers(), 19u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);
@@ -166,7 +167,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     EXPECT_NE(dynamic_cast<JVRAttentionEventReactionController const*>(ai->getList()[7]), nullptr);
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
-    ASSERT_EQ(updater->getSubControllers().size(), 2u);
+    ASSERT_EQ(updater->getSubControllers().size(), 4u);
     EXPECT_NE(dynamic_cast<ZKPeriodicActionController const*>(updater->getSubControllers()[0]), nullptr);
     EXPECT_NE(dynamic_cast<ZKProximityActionController const*>(updater->getSubControllers()[1]), nullptr);
 

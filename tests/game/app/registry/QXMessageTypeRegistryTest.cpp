@@ -445,7 +445,12 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::ActivateTutorialHubScreen", &QXMessageTypes::ActivateTutorialHubScreen},
         {"QXMessageTypes::ShowZooStats", &QXMessageTypes::ShowZooStats},
         {"QXMessageTypes::ActivateFamilyHubScreen", &QXMessageTypes::ActivateFamilyHubScreen},
-        {"QXMessageTypes::ActivateAnimalGalleryScreen", &QXMessageTypes::ActivateAnimalGalleryScreen}};
+        {"QXMessageTypes::ActivateAnimalGalleryScreen", &QXMessageTypes::ActivateAnimalGalleryScreen},
+        {"QXMessageTypes::BuildNextItemInSlot", &QXMessageTypes::BuildNextItemInSlot},
+        {"QXMessageTypes::BuildSpecificItemInSlot", &QXMessageTypes::BuildSpecificItemInSlot},
+        {"QXMessageTypes::EnableVelocityEffects", &QXMessageTypes::EnableVelocityEffects},
+        {"QXMessageTypes::ErrorMessageResponse", &QXMessageTypes::ErrorMessageResponse},
+        {"ZKAMsg::CycleAllBuildSlots", &ZKAMsg::CycleAllBuildSlots}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
