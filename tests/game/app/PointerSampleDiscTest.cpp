@@ -13,6 +13,7 @@
 #include "entity/IZKEntityMgr.h"
 #include "entity/IZKEntityOperator.h"
 #include "game/app/LandedExhibitTest.h"
+#include "game/app/NamedEntityCount.h"
 #include "game/app/QXServiceLayer.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
@@ -110,23 +111,6 @@ public:
     mutable int checks = 0;
 };
 
-// Counts the world's entities of one name.
-class PointerNamedEntityCount : public IZKEntityOperator
-{
-public:
-    explicit PointerNamedEntityCount(char const* name) : mName(name) {}
-    bool operateOnEnt(IZKEntity& entity) override
-    {
-        count += entity.getName() == mName ? 1 : 0;
-        return false;
-    }
-
-    int count = 0;
-
-private:
-    ZKStringToken mName;
-};
-
 // The exhibit after its opening flight, on the stepped clock of the scripted runs.
 class PointerSampleDiscTest : public LandedExhibitTest
 {
@@ -159,7 +143,7 @@ protected:
 
     int countEntities(char const* name)
     {
-        PointerNamedEntityCount counter(name);
+        NamedEntityCount counter(name);
         services.getSettingManager().getSetting()->getEntityManager()->operateOnEntities(counter);
         return counter.count;
     }

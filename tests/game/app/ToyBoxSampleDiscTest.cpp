@@ -11,6 +11,7 @@
 #include "entity/IZKEntityMgr.h"
 #include "entity/IZKEntityOperator.h"
 #include "game/app/LandedExhibitTest.h"
+#include "game/app/NamedEntityCount.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/camera/QXCameraMgr.h"
@@ -49,23 +50,6 @@ public:
     std::vector<std::string> names;
 };
 
-// Counts the world's entities of one name.
-class ToyBoxNamedEntityCount : public IZKEntityOperator
-{
-public:
-    explicit ToyBoxNamedEntityCount(char const* name) : mName(name) {}
-    bool operateOnEnt(IZKEntity& entity) override
-    {
-        count += entity.getName() == mName ? 1 : 0;
-        return false;
-    }
-
-    int count = 0;
-
-private:
-    ZKStringToken mName;
-};
-
 class ToyBoxSampleDiscTest : public LandedExhibitTest
 {
 protected:
@@ -94,7 +78,7 @@ protected:
 
     int countEntities(char const* name)
     {
-        ToyBoxNamedEntityCount counter(name);
+        NamedEntityCount counter(name);
         services.getSettingManager().getSetting()->getEntityManager()->operateOnEntities(counter);
         return counter.count;
     }
