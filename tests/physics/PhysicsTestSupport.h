@@ -122,6 +122,14 @@ public:
     hkaRagdollInstance* ragdoll = nullptr;
 };
 
+// A physics component whose scene holds the test's template bodies.
+class ScenePhysicsComponent final : public FakePhysicsComponent
+{
+public:
+    IZKGScenePhysics const* getScenePhysics() const override { return &scene; }
+    PhysicsTestScene scene;
+};
+
 class PhysicsTest : public EntityTest
 {
 protected:
@@ -164,6 +172,41 @@ protected:
                          hkUint32 filterInfo, unsigned int guid = 0)
     {
         return addBody(new hkpBoxShape(halfExtents), position, motion, filterInfo, guid);
+    }
+
+    // An entity over the map, added to the world at position, whose scene holds one box of the half
+    // extents at the scene's origin (none for zero extents).
+    IZKEntity& placeWithBox(ZKURefCountedPtr<IZKPropertyMap> const& map, ZKUVector3 const& position,
+                            hkVector4 const& halfExtents)
+    {
+        ZKURefCountedPtr<ZKEntity> const entity = build(map);
+        mManager.adopt(entity);
+        mManager.addEntityToWorld(*entity);
+        ZKUTransform transform;
+        transform.setTranslation(position);
+        entity->setWorldTransform(transform, false);
+        auto* const physics = new ScenePhysicsComponent;
+        if (halfExtents.x > 0.0f)
+        {
+            hkpRigidBodyCinfo info;
+            info.m_shape = new hkpBoxShape(halfExtents, 0.0f);
+            physics->scene.bodies.push_back(new hkpRigidBody(info));
+            info.m_shape->removeReference();
+        }
+        entity->setProperty(kPhysicsComponentToken, ZKURefCountedPtr<IZKPhysicsComponent>(physics),
+                            kAllocBucketGeneral);
+        return *entity;
+    }
+    // The same for a new entity, portable for new construction when asked.
+    IZKEntity& placeWithBox(unsigned int guid, char const* name, ZKUVector3 const& position,
+                            hkVector4 const& halfExtents, bool portable)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = description(guid, name);
+        if (portable)
+        {
+            map->setProperty(kPortableForNewConstructionToken, true, kAllocBucketGeneral);
+        }
+        return placeWithBox(map, position, halfExtents);
     }
 
     PhysicsTestClock mClock;

@@ -2,6 +2,7 @@
 #include "PhysicsTestSupport.h"
 
 #include "physics/havok/ZKSelectContainedEntitiesOp.h"
+#include "property/cache/ZKArchetypePropertyMap.h"
 
 #include <gtest/gtest.h>
 
@@ -10,41 +11,9 @@
 
 namespace
 {
-class ContainedTestPhysics final : public FakePhysicsComponent
-{
-public:
-    IZKGScenePhysics const* getScenePhysics() const override { return &scene; }
-    PhysicsTestScene scene;
-};
-
 class ZKSelectContainedEntitiesOpTest : public PhysicsTest
 {
 protected:
-    // An entity at position whose scene holds one box of the half extents at the scene's origin
-    // (none for zero extents).
-    IZKEntity& place(unsigned int guid, char const* name, ZKUVector3 const& position, hkVector4 const& halfExtents,
-                     bool portable)
-    {
-        IZKEntity& entity = spawn(guid, name);
-        ZKUTransform transform;
-        transform.setTranslation(position);
-        entity.setWorldTransform(transform, false);
-        auto* const physics = new ContainedTestPhysics;
-        if (halfExtents.x > 0.0f)
-        {
-            hkpRigidBodyCinfo info;
-            info.m_shape = new hkpBoxShape(halfExtents, 0.0f);
-            physics->scene.bodies.push_back(new hkpRigidBody(info));
-            info.m_shape->removeReference();
-        }
-        entity.setProperty(kPhysicsComponentToken, ZKURefCountedPtr<IZKPhysicsComponent>(physics),
-                           kAllocBucketGeneral);
-        if (portable)
-        {
-            entity.setProperty(kPortableForNewConstructionToken, true, kAllocBucketGeneral);
-        }
-        return entity;
-    }
     std::vector<std::string> contained(IZKEntity& container)
     {
         ZKSelectContainedEntitiesOp::HandleList found;
@@ -64,12 +33,12 @@ protected:
 // overhangs its edge, is not portable or has no bodies is left out, and so is the pen itself.
 TEST_F(ZKSelectContainedEntitiesOpTest, APenHoldsThePortableEntitiesInsideItsFootprint)
 {
-    IZKEntity& pen = place(1, "Pen", {10.0f, 0.0f, 0.0f}, {2.0f, 0.001f, 2.0f, 0.0f}, false);
-    place(2, "Crate", {11.0f, 5.0f, 1.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, true);
-    place(3, "Overhanging", {11.8f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, true);
-    place(4, "Fixed", {10.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, false);
-    place(5, "Bodiless", {10.0f, 0.0f, 0.0f}, {}, true);
-    place(6, "Elsewhere", {-10.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, true);
+    IZKEntity& pen = placeWithBox(1, "Pen", {10.0f, 0.0f, 0.0f}, {2.0f, 0.001f, 2.0f, 0.0f}, false);
+    placeWithBox(2, "Crate", {11.0f, 5.0f, 1.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, true);
+    placeWithBox(3, "Overhanging", {11.8f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, true);
+    placeWithBox(4, "Fixed", {10.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, false);
+    placeWithBox(5, "Bodiless", {10.0f, 0.0f, 0.0f}, {}, true);
+    placeWithBox(6, "Elsewhere", {-10.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, true);
     EXPECT_EQ(contained(pen), std::vector<std::string>{"Crate"});
 
     ZKUVector3 min;
@@ -84,7 +53,21 @@ TEST_F(ZKSelectContainedEntitiesOpTest, APenHoldsThePortableEntitiesInsideItsFoo
 // A container without bodies contains nothing, even an entity standing where it is.
 TEST_F(ZKSelectContainedEntitiesOpTest, AContainerWithoutBodiesHoldsNothing)
 {
-    IZKEntity& empty = place(1, "Empty", {0.0f, 0.0f, 0.0f}, {}, false);
-    place(2, "Crate", {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, true);
+    IZKEntity& empty = placeWithBox(1, "Empty", {0.0f, 0.0f, 0.0f}, {}, false);
+    placeWithBox(2, "Crate", {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, true);
     EXPECT_TRUE(contained(empty).empty());
+}
+
+// Game entities read their description through their map: a portable flag there counts as the
+// entity's own.
+TEST_F(ZKSelectContainedEntitiesOpTest, APortableFlagOfTheEntitysDescriptionCounts)
+{
+    IZKEntity& pen = placeWithBox(1, "Pen", {}, {2.0f, 0.001f, 2.0f, 0.0f}, false);
+    ZKURefCountedPtr<IZKPropertyMap> const crate = newMap();
+    crate->setProperty(kPortableForNewConstructionToken, true, kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKArchetypePropertyMap> const described(
+        new (kAllocBucketGeneral) ZKArchetypePropertyMap(ZKUResourceName(u"crate"), description(2, "Crate")));
+    described->addArchetype(crate);
+    placeWithBox(described, {}, {0.5f, 0.5f, 0.5f, 0.0f});
+    EXPECT_EQ(contained(pen), std::vector<std::string>{"Crate"});
 }

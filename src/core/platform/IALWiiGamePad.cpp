@@ -82,6 +82,18 @@ void IALWiiGamePad::pollDevice()
     remapInput();
 }
 
+void IALWiiGamePad::reportPointerPosition()
+{
+    int width = 0;
+    int height = 0;
+    if (mpWindow != nullptr)
+    {
+        mpWindow->getRect(nullptr, nullptr, &width, &height);
+    }
+    mListener.handlePointerChange(toPixel(width, mPointerX, mPointerScaleX),
+                                  toPixel(height, mPointerY, mPointerScaleY));
+}
+
 void IALWiiGamePad::setPointerScale(float x, float y)
 {
     mPointerScaleX = x;
@@ -106,6 +118,11 @@ void IALWiiGamePad::mapWiiButtonToZKButton()
     s32 const count = KPADRead(mChannel, samples, KPAD_MAX_READ_BUFS);
     if (count <= 0)
     {
+        // The window or the scale may have changed since the pointer came to rest.
+        if (mPointerHeld)
+        {
+            reportPointerPosition();
+        }
         return;
     }
     KPADStatus const& newest = samples[0];
@@ -130,21 +147,17 @@ void IALWiiGamePad::mapWiiButtonToZKButton()
         mListener.handleAccelEntryChange(samples[i].acc.x, samples[i].acc.y, samples[i].acc.z);
     }
 
-    if (newest.dpdValid <= 0)
+    mPointerHeld = newest.dpdValid > 0;
+    if (!mPointerHeld)
     {
         mListener.handleLostPointer();
     }
     else
     {
         mListener.handleGainPointer();
-        int width = 0;
-        int height = 0;
-        if (mpWindow != nullptr)
-        {
-            mpWindow->getRect(nullptr, nullptr, &width, &height);
-        }
-        mListener.handlePointerChange(toPixel(width, newest.pos.x, mPointerScaleX),
-                                      toPixel(height, newest.pos.y, mPointerScaleY));
+        mPointerX = newest.pos.x;
+        mPointerY = newest.pos.y;
+        reportPointerPosition();
         mListener.handlePointerDistanceChange(newest.dist);
         mListener.handlePointerOrientationChange(newest.horizon.x, newest.horizon.y);
     }

@@ -6,7 +6,8 @@ class IPALInputEventListener;
 class WALWindow;
 
 // One remote channel: each poll reads the channel's samples and reports what changed against the
-// player's input state to the player's input-event listener.
+// player's input state to the player's input-event listener. A pointer held still is reported again
+// on polls that bring no sample, mapped to the window as it is then.
 class IALWiiGamePad
 {
 public:
@@ -32,6 +33,8 @@ private:
     void remapInput();
     void mapWiiButtonToZKButton();
     void handleButtonStateUpOrDown(IALButton button, bool down);
+    // The held pointer in window pixels.
+    void reportPointerPosition();
 
     static void sGamepadConnectCallback(int channel, int result);
     static void sGamepadExtensionCallback(int channel, int kind);
@@ -43,4 +46,8 @@ private:
     float mPointerScaleX = 1.0f;
     float mPointerScaleY = 1.0f;
     int mConnectionState = kNoRemote;
+    // The newest sample's pointer, in the remote's -1..1, while it is on the screen.
+    bool mPointerHeld = false;
+    float mPointerX = 0.0f;
+    float mPointerY = 0.0f;
 };

@@ -51,6 +51,7 @@
 #include "game/entity/QXEntitySpawner.h"
 #include "game/entity/QXHavokFactory.h"
 #include "animation/behaviour/ZKHavokBehavioralAttachmentManager.h"
+#include "game/entity/QXBuildEscapeHandler.h"
 #include "game/entity/QXBuildEvaluator.h"
 #include "game/entity/QXBuildEntityWithTagControllerFactory.h"
 #include "game/entity/QXBuildItemMessageResponseControllerFactory.h"
@@ -508,6 +509,7 @@ void QXSetting::deleteEntityServices()
     mHavok.reset();
     // The behaviour components that attached through it went with the entities.
     mBehaviorAttachments.reset();
+    mEscape.reset();
     mTeleporter.reset();
     mControllers.reset();
     mPerception.reset();
@@ -557,6 +559,7 @@ void QXSetting::setupPhase2()
         createEntities(*entities);
     }
     performStartupOperation(map);
+    mEscape = std::make_unique<QXBuildEscapeHandler>(*mTeleporter, mBus, *mEntities, kEscapeCapacity, mServices.errors);
     setupWaterOcclusion(map);
     setupInstanceCaps();
 }

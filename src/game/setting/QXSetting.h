@@ -13,6 +13,7 @@
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/IZKPropertyMap.h"
 
+#include <cstddef>
 #include <memory>
 
 class IJVRAISubControllerFactory;
@@ -51,6 +52,7 @@ class IZKUResourceManager;
 class QXAttachmentSetManager;
 class QXBackdropLoader;
 class QXBackdropMgr;
+class QXBuildEscapeHandler;
 class QXBuildEvaluator;
 class QXBuildSlotRegistry;
 class QXEconomyManager;
@@ -122,9 +124,11 @@ class ZKWorldToScreenCalculator;
 //
 // Its interaction controller turns the interaction messages into entries of the game's table.
 //
-// Waiting places, absent until their subsystems stand: the GUI game operators (screens); the build
-// escape handler (building). The animal world-touch handler is the
-// service layer's, one for the run.
+// Its build escape handler, made once its own entities stand, keeps animals out of what is built
+// over them.
+//
+// Waiting places, absent until their subsystems stand: the GUI game operators (screens). The animal
+// world-touch handler is the service layer's, one for the run.
 class QXSetting : public IQXSetting
 {
 public:
@@ -203,6 +207,8 @@ public:
     static constexpr float kDefaultOcclusionBlue = 0.8f;
     // The cap of an inventory item that names none, unless the inventory says otherwise.
     static constexpr int kDefaultInstanceCap = 3;
+    // The animals, and the escape points each keeps, of one new build item.
+    static constexpr std::size_t kEscapeCapacity = 5;
 
     QXSetting(Services const& services, IQXSettingFactory::Creation const& creation);
     // Only what prepareForDelete left; a setting is deleted once it has returned true.
@@ -234,6 +240,8 @@ public:
     QXInstanceCappedEntityManager* getInstanceCappedEntityManager() const { return mCapped.get(); }
     QXSettingPlayModes* getPlayModes() const { return mPlayModes.get(); }
     ZKEntityTeleporter* getTeleporter() const { return mTeleporter.get(); }
+    // Null without a setting map, and once the deletion's last phase has run.
+    QXBuildEscapeHandler* getBuildEscapeHandler() const { return mEscape.get(); }
     QXWaterOcclusionMaterialCallback* getWaterOcclusion() const { return mOcclusion.get(); }
     // Null without an economy, and once phase 0 of the deletion has run.
     QXUnlockDataHelper* getUnlockDataHelper() const { return mUnlockData.get(); }
@@ -304,6 +312,8 @@ private:
     std::unique_ptr<QXBackdropMgr> mBackdrops;
     std::unique_ptr<QXInstanceCappedEntityManager> mCapped;
     std::unique_ptr<ZKEntityTeleporter> mTeleporter;
+    // Made by setupPhase2; goes before the teleporter it moves animals with.
+    std::unique_ptr<QXBuildEscapeHandler> mEscape;
     // Spawns, replaces and removes entities on request and places the animals when play resets.
     std::unique_ptr<QXEntitySpawner> mSpawner;
     ZKURefCountedConstPtr<IZKPropertyMap> mSettingMap;

@@ -13,6 +13,7 @@
 #include "property/value/ZKPropertyValue.h"
 
 #include <algorithm>
+#include <utility>
 
 ZKSelectContainedEntitiesOp::ZKSelectContainedEntitiesOp(HandleList& out, ZKEntityHandle const& container,
                                                          IZKEntityMgr const& entities)
@@ -24,7 +25,8 @@ ZKSelectContainedEntitiesOp::ZKSelectContainedEntitiesOp(HandleList& out, ZKEnti
 
 bool ZKSelectContainedEntitiesOp::operateOnEnt(IZKEntity& entity)
 {
-    if (!mValid || &entity[kPortableForNewConstructionToken] == &ZKPropertyValue::getNullProperty())
+    // The reading look-up: the flag is usually the entity's description's.
+    if (!mValid || &std::as_const(entity)[kPortableForNewConstructionToken] == &ZKPropertyValue::getNullProperty())
     {
         return true;
     }

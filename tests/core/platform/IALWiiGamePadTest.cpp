@@ -296,6 +296,24 @@ TEST_F(IALWiiGamePadTest, PointerMapsToWindowPixelsTruncatedTowardsZero)
     }
 }
 
+// The remote reports all the time, the stand-in only what changed: a pointer held still is mapped
+// again on a poll without samples, with the window and scale of that moment; a lost one is not.
+TEST_F(IALWiiGamePadTest, APointerHeldStillIsMappedAgainOnPollsWithoutSamples)
+{
+    makePad(WPAD_ERR_NONE);
+    KPADStatus s = remoteSample();
+    s.pos = {1.0f, 1.0f};
+    poll({s});
+    EXPECT_EQ(listener.eventsStartingWith({"pointer"}), Events{"pointer 640 480"});
+    pad->setPointerScale(0.5f, 0.25f);
+    poll({});
+    EXPECT_EQ(listener.eventsStartingWith({"pointer", "gainPointer", "lostPointer"}), Events{"pointer 480 300"});
+    s.dpdValid = 0;
+    poll({s});
+    poll({});
+    EXPECT_TRUE(listener.eventsStartingWith({"pointer", "gainPointer", "lostPointer"}).empty());
+}
+
 TEST_F(IALWiiGamePadTest, InvalidPointerReportsLoss)
 {
     makePad(WPAD_ERR_NONE);

@@ -155,7 +155,7 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
         pond.getWaterLevel() - WaterPhantom::kDensityFloor / ZKWater::kWaterDensity * 2.0f * radius + radius;
     EXPECT_NEAR(ball2->getPosition().y, floating, 0.1f);
     EXPECT_GT(inWater.count, 0);
-    IZKEntity* const exhibit = sampleExhibitEntity(services, "Exhibit");
+    IZKEntity* const exhibit = sampleExhibitEntity(services, "backdrop");
     ASSERT_NE(exhibit, nullptr);
     EXPECT_EQ(inWater.guids, std::set<unsigned int>{exhibit->getId()}) << "only the ball's entity is in water";
 

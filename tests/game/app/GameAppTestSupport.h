@@ -42,6 +42,13 @@ public:
         for (unsigned int type : types)
             bus.subscribeToMessage(type, this);
     }
+    // Those sent to the target alone.
+    HeardMessages(IZKUMessageHandler& bus, unsigned int target, std::initializer_list<unsigned int> types)
+        : ZKUListener(bus)
+    {
+        for (unsigned int type : types)
+            bus.subscribeToTargetedMessage(target, type, this);
+    }
     void processMessage(ZKUMessage const& message) override { types.push_back(message.getTypeId()); }
 
     std::vector<unsigned int> types;

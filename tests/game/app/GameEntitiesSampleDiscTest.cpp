@@ -82,7 +82,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         char const* name;
         char const* parent;
     };
-    Expected const expected[] = {{"Exhibit", nullptr},
+    Expected const expected[] = {{"backdrop", nullptr},
                                  {"Sky", nullptr},
                                  {"Ground", nullptr},
                                  {"Fence", nullptr},

@@ -54,7 +54,7 @@ constexpr char kExhibitLine[] =
 // touches on the world made when the setting is activated; and the camera it is seen through, its
 // stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 39 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, ToyBox, FoodBowl, "
+    "Setting entities: 39 [backdrop, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, ToyBox, FoodBowl, "
     "PondSpot, TreePerch, DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
     "ParticlePrecacher, GrazeSpawnPoint, SleepSpawnPoint, FoliageSlot, ToySlot, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Animal, PointOfInterestProxy, LocomotionStartPointProxy, "

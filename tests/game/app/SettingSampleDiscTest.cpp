@@ -198,7 +198,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     // perception places, each once; beside them the penguin and the monkey, their pond and perch
     // spots and their own three proxies each; and the two items the build slots start with.
     IZKEntityMgr& entities = *manager.getSetting()->getEntityManager();
-    for (char const* name : {"Exhibit",
+    for (char const* name : {"backdrop",
                              "Sky",
                              "Ground",
                              "Fence",

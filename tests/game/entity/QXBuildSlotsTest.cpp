@@ -34,6 +34,8 @@
 #include "entity/ZKABuildData.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyVector.h"
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
 #include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -429,7 +431,8 @@ public:
 
 // Growing plants back: the controller builds in a slot that can take its tag once its time-out has
 // passed and its chance comes up, then waits a whole time-out again; a chance of 0, or a tag without
-// a slot cache, never builds; a description without a time-out of its own makes no controller.
+// a slot cache, never builds; none of them allocates from frame to frame; a description without a
+// time-out of its own makes no controller.
 TEST_F(BuildSlotsTest, TheTagBuildControllerBuildsInAFreeSlotAfterItsTimeOutAndChance)
 {
     QXMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
@@ -477,6 +480,16 @@ TEST_F(BuildSlotsTest, TheTagBuildControllerBuildsInAFreeSlotAfterItsTimeOutAndC
     runTo(2100);
     EXPECT_EQ(heard.requests, (std::vector<std::pair<unsigned int, std::string>>{{foliage->getId(), "Foliage"},
                                                                                 {foliage->getId(), "Foliage"}}));
+
+    // Frame to frame, drawing the slot, testing the time-out and the chance and asking for a build
+    // take nothing from the heaps.
+    heard.requests.reserve(8);
+    unsigned long const before = hostAllocations();
+    auto const managed = memoryManagerUse();
+    runTo(6100);
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_EQ(memoryManagerUse(), managed);
+    EXPECT_EQ(heard.requests.size(), 5u);
 
     EXPECT_EQ(make("Foliage", 100, 0), nullptr);
     EXPECT_EQ(errors.reports, (std::vector<std::string>{"BuildEntityWithTag controller of Slot has no \"TimeInMs\" "

@@ -265,6 +265,7 @@ TEST_F(QXSettingTest, TheSecondPhaseMakesTheEntitiesOcclusionAndCapsAndCompletio
     EXPECT_EQ(entityCount(*setting), 2u) << "the entity without a description is skipped";
     EXPECT_EQ(setting->getSettingData().get(), map.get());
     EXPECT_NE(setting->getPlayModes(), nullptr);
+    EXPECT_NE(setting->getBuildEscapeHandler(), nullptr);
     ASSERT_NE(setting->getWaterOcclusion(), nullptr);
     EXPECT_TRUE(setting->getWaterOcclusion()->isOcclusionEnabled());
     ZKUColor const& colour = setting->getWaterOcclusion()->getOcclusionColor();

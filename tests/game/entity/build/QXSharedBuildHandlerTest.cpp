@@ -14,6 +14,8 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +261,35 @@ TEST_F(QXSharedBuildHandlerTest, BuildAllAdvancesFilledSlotsPerTierThenFillsTheE
     mBus.update();
     EXPECT_EQ(itemName(bed), "Bush1");
     EXPECT_TRUE(mReports.reports.empty());
+}
+
+// A build-all run over slots that build nothing (all built within the build delay, or whose next
+// choice is nothing), once one such run has warmed the slots' candidates, takes nothing from the host
+// heap and gives back to the memory manager the messages that queued its passes.
+TEST_F(QXSharedBuildHandlerTest, ARunThatBuildsNothingAllocatesNothingOnceWarm)
+{
+    QXBuildAllBuildSlots const buildAll(mBus, mSettings);
+    IZKEntity& fenceSlot = fence();
+    buildNext(fenceSlot);
+    IZKEntity const& bare = slot("Bare", point("Nothing"));
+    ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+    map->setProperty(kBuildableTierToken, 3, kAllocBucketGeneral);
+    auto const run = [&]
+    {
+        mBus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::BuildAllSlots, map));
+        for (int frame = 0; frame < 6; ++frame)
+            mBus.update();
+    };
+    run();
+
+    unsigned long const before = hostAllocations();
+    auto const managed = memoryManagerUse();
+    run();
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_EQ(memoryManagerUse(), managed);
+    EXPECT_EQ(itemName(fenceSlot), "Bush1");
+    EXPECT_EQ(itemName(bare), "");
+    EXPECT_EQ(count(QXMessageTypes::BuildCycledToNothing), 8u) << "three tiers and the bare slot, twice";
 }
 
 // A message-response controller builds its item in its own slot once per blocking time however many
