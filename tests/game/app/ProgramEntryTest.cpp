@@ -73,7 +73,7 @@ constexpr char kExhibitBodiesLine[] =
     "Ground, GroundTrigger, Head x2, KillPlane, Neck x2, Pelvis x2, Rock01 x2, Rock02 x2, Rock03 x2, Spine x2, "
     "Tail x2, ToyBall, ToyBall01, ToyBall02, ToyBlock, ToyBox, Tree, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
-    "Navigation: 51 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
+    "Navigation: 52 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
     "1 water, 1 teleport, 1 climb.";
 // Empty flash storage at start: the index, each slot's zoo data, photographs and thumbnails, and the
 // banner, made once the creating-data dialog has been up a moment; blocks of 16384 bytes.
@@ -2473,3 +2473,4 @@ TEST(ProgramEntryTest, TheToyBoxHandsOutTwoBallsThenGrassAndTheScratchIsAnIntera
     GoldenPicture const balls = exhibitAfterScript(disc, clicks(2), 366 + kMenuFrames, shown);
     EXPECT_TRUE(matchesGolden("toy_box_two_balls", balls, kGoldenTolerance, kGoldenDiffering));
 }
+
