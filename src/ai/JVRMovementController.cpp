@@ -413,7 +413,9 @@ void JVRMovementController::moveToTarget()
         return;
     }
     mSteeringTarget = mInfo->getMoveTarget().getTranslation();
-    eNavShapeType const type = tableBool(kInWaterToken) ? kNavShapeWater : kNavShapeLand;
+    // An animal that does not float wades on the pond's floor: its routes start on land, as its
+    // planner updates see them.
+    eNavShapeType const type = mApplyBuoyancy && tableBool(kInWaterToken) ? kNavShapeWater : kNavShapeLand;
     ZKUVector3 position;
     ZKUVector3 direction;
     calculatePathingPosAndDirection(position, direction);

@@ -21,7 +21,13 @@ void ZKNavigationPlanner::setCurrentSetting(IZKSetting const* setting)
 eNavShapeType ZKNavigationPlanner::getTerrainType(ZKUVector3 const& p) const
 {
     IZKWater const* const water = mSetting != nullptr ? mSetting->getWater() : nullptr;
-    return water != nullptr && water->isPointInWater(p) ? kNavShapeWater : kNavShapeLand;
+    if (water == nullptr || !water->isPointInWater(p))
+    {
+        return kNavShapeLand;
+    }
+    // Shallows: water that a land shape holds and no water shape does is walked, not swum.
+    bool const shallows = mRep.holdsPoint(p, kNavShapeLand) && !mRep.holdsPoint(p, kNavShapeWater);
+    return shallows ? kNavShapeLand : kNavShapeWater;
 }
 
 bool ZKNavigationPlanner::generateRoute(ZKUVector3 const& from, ZKUVector3 const& to, IZKNavRoute& route,

@@ -33,7 +33,8 @@ public:
     ZKNavigationRep const& getNavRepObject() const { return mRep; }
     ZKPathingNodePool const& getNodePool() const { return mPool; }
     bool getReserveShapes() const { return mReserveShapes; }
-    // 1 when the setting's water holds the point, else 0.
+    // 1 when the setting's water holds the point, else 0; 0 also in shallows, where a land shape and no
+    // water shape holds it.
     eNavShapeType getTerrainType(ZKUVector3 const& p) const;
 
 private:

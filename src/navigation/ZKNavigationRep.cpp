@@ -13,6 +13,7 @@
 #include "navigation/ZKNavUtilities.h"
 #include "navigation/ZKPathingBias.h"
 
+#include <algorithm>
 #include <numbers>
 
 ZKNavigationRep::ZKNavigationRep(ZKPathingNodePool* nodePool, IZKUMessageHandler& handler)
@@ -392,6 +393,12 @@ bool ZKNavigationRep::isSphereWithinNavRep(ZKUVector3 const& centre, float radiu
         }
     }
     return covered >= target;
+}
+
+bool ZKNavigationRep::holdsPoint(ZKUVector3 const& p, eNavShapeType type) const
+{
+    return std::any_of(mShapes.begin(), mShapes.end(), [&](ZKNavShape const* shape)
+                       { return shape->isUsable() && shape->mType == type && shape->pointWithin(p); });
 }
 
 void ZKNavigationRep::getShapesIfPointInNavRep(ZKUVector3 const& p, ShapeList& out) const

@@ -118,6 +118,8 @@ public:
                                     ZKNavShape** end, eNavShapeType startType, eNavShapeType endType) const;
     bool getClosestShape(ZKUVector3 const& p, ZKUVector3& position, ZKNavShape** shape, eNavShapeType type) const;
     bool isSphereWithinNavRep(ZKUVector3 const& centre, float radius, eNavShapeType type, float fraction) const;
+    // Whether a usable shape of the type holds the point.
+    bool holdsPoint(ZKUVector3 const& p, eNavShapeType type) const;
     void getShapesIfPointInNavRep(ZKUVector3 const& p, ShapeList& out) const;
 
     ShapeList const& getNavigatibleRep() const { return mShapes; }

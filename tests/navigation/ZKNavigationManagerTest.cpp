@@ -141,6 +141,26 @@ TEST_F(ZKNavigationManagerTest, AGoalInWaterIsSearchedAsWater)
     EXPECT_EQ(mRoute.getRouteShapes().back()->mType, kNavShapeWater);
 }
 
+// Shallows: a goal in the water that a ground circle holds, and no water circle, is walked to over
+// the ground; deeper in, the water's own circles take the goal.
+TEST_F(ZKNavigationManagerTest, AGoalInTheShallowsOfAGroundCircleIsWalkedToOverTheGround)
+{
+    NavFakeWater water;
+    water.low = ZKUVector3(11.5f, -5, -5);
+    water.high = ZKUVector3(30, 0, 5);
+    mSetting.water = &water;
+    buildWorld();
+    EXPECT_TRUE(route({0, 0, 0}, {12, 0, 0}));
+    EXPECT_EQ(mCode, kNavPathFound);
+    ASSERT_GT(mRoute.getRouteLength(), 0);
+    EXPECT_EQ(mRoute.getRouteShapes().back()->mType, kNavShapeLand);
+    EXPECT_EQ(mRoute.getRouteShapes().back()->mCentre, ZKUVector3(12, 0, 0));
+
+    EXPECT_TRUE(route({19.5f, -1, 0}, {21, -1, 0}, kNavShapeWater));
+    ASSERT_GT(mRoute.getRouteLength(), 0);
+    EXPECT_EQ(mRoute.getRouteShapes().back()->mType, kNavShapeWater);
+}
+
 TEST_F(ZKNavigationManagerTest, AnUnreachableGoalGivesAPartialRouteEndingAtTheLastShapeReached)
 {
     buildWorld();

@@ -158,7 +158,7 @@ TEST(ExhibitNavigationSampleDiscTest, TheExhibitsEntitiesGiveAGraphThatRoutesAro
 
     // Shapes and bridges by kind.
     EXPECT_EQ(std::string(nav.describeNavRep().c_str()),
-              "Navigation: 49 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; "
+              "Navigation: 50 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; "
               "bridges: 0 jump, 0 water, 1 teleport, 0 climb.");
     ZKNavigationRep const& rep = *nav.getNavRep();
 

@@ -73,7 +73,7 @@ constexpr char kExhibitBodiesLine[] =
     "Ground, GroundTrigger, Head x2, KillPlane, Neck x2, Pelvis x2, Rock01 x2, Rock02 x2, Rock03 x2, Spine x2, "
     "Tail x2, ToyBall, ToyBall01, ToyBall02, ToyBlock, ToyBox, Tree, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
-    "Navigation: 51 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
+    "Navigation: 52 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
     "1 water, 1 teleport, 1 climb.";
 // Empty flash storage at start: the index, each slot's zoo data, photographs and thumbnails, and the
 // banner, made once the creating-data dialog has been up a moment; blocks of 16384 bytes.
@@ -2472,4 +2472,48 @@ TEST(ProgramEntryTest, TheToyBoxHandsOutTwoBallsThenGrassAndTheScratchIsAnIntera
     ProgramRun shown;
     GoldenPicture const balls = exhibitAfterScript(disc, clicks(2), 366 + kMenuFrames, shown);
     EXPECT_TRUE(matchesGolden("toy_box_two_balls", balls, kGoldenTolerance, kGoldenDiffering));
+}
+
+// After its meal the tapir walks to its drinking spot in the pond's shallows and wades in: from the
+// frame its body enters the water its legs splash, and the wake controller fires a wake ring as it
+// moves in. The pad's Up has locked the view on to it; the last frame, just after it entered, shows
+// the splash at its legs.
+TEST(ProgramEntryTest, TheTapirSplashesIntoThePondToDrinkAndLeavesAWake)
+{
+    constexpr int kEnteredFrame = 1068;
+    std::filesystem::path const shot =
+        std::filesystem::temp_directory_path() / ("zoo-splash-" + std::to_string(getpid()) + ".png");
+    ScratchScript const lockOn("1000 0 press Up\n1003 0 release Up\n");
+    ProgramRun const run = runProgram("--frames " + std::to_string(kEnteredFrame) + " --clock-step 33 --input '" +
+                                          lockOn.path() + "' --screenshot '" + shot.string() + "'",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                          "' ZK_TRACE_MESSAGES=ParticleTriggerAtTransformEvent");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    std::string const waiting = lastLineAfter(run, "Controllers without a factory until their services exist: ");
+    for (char const* kind : {"CollisionTrigger", "FootstepParticleSpawner", "VelocityEffectController", "Sponge",
+                             "InWaterEffects", "DelayedEffectController", "SwitchableParticle",
+                             "WaterWakeEffectController"})
+        EXPECT_EQ(waiting.find(kind), std::string::npos) << kind;
+
+    auto const toWater = std::ranges::find_if(run.lines, [](std::string const& line)
+                                              { return line.starts_with("AI Animal: moving to DrinkingSpot "); });
+    auto const atWater = std::find(toWater, run.lines.end(), "AI Animal: arrived DrinkingSpot");
+    ASSERT_NE(atWater, run.lines.end());
+    // The wake controller's first wake as it wades in, none before it set off for the water.
+    constexpr char kWake[] = "Message ParticleTriggerAtTransformEvent {EntitySoundDataKey, GUID ";
+    auto const isWake = [&](std::string const& line) { return line.starts_with(kWake); };
+    EXPECT_EQ(std::count_if(run.lines.begin(), toWater, isWake), 0);
+    EXPECT_EQ(std::count_if(toWater, atWater, isWake), 1);
+    // The splash is the tapir's own system, held all along and spawning only in the water: every
+    // census names it.
+    std::vector<std::string> const census = linesStartingWith(run, "Particles: ");
+    EXPECT_FALSE(census.empty());
+    EXPECT_TRUE(std::ranges::all_of(census, [](std::string const& line)
+                                    { return line.find("wadesplash") != std::string::npos; }));
+
+    GoldenPicture splash;
+    ASSERT_TRUE(readPng(shot.string(), splash));
+    std::filesystem::remove(shot);
+    EXPECT_TRUE(matchesGolden("tapir_splash", splash, kGoldenTolerance, kGoldenDiffering));
 }
