@@ -1711,10 +1711,12 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
               std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, emotion, trust, energy, "
                                        "variable table, performance, attention-event reactions, head-look, movement] and needs, thought bubbles, environment"});
-    // The AI and effect kinds are registered: no start-up line names them as waiting.
+    // The AI, effect and world-object kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController", " CollisionTrigger", " FootstepParticleSpawner",
                              " VelocityEffectController", " Sponge", " InWaterEffects", " DelayedEffectController",
-                             " SwitchableParticle", " WaterWakeEffectController"})
+                             " SwitchableParticle", " WaterWakeEffectController", " SmartBallController",
+                             " TreasureController", " SceneNodeSpawner", " GoalController", " RandomObjectSpawner",
+                             " HeightSpecificMouseoverController", " HarpController"})
     {
         EXPECT_FALSE(std::ranges::any_of(run.lines,
                                          [&](std::string const& line) {
