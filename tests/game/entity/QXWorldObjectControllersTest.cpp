@@ -29,6 +29,7 @@
 #include "input/ZKCursorMotionInfoContainer.h"
 #include "logic/IZKPropertyMapOperator.h"
 #include "physics/havok/ZKHavokRayPickedBodyInfo.h"
+#include "property/keys/ZKImpulseGeneratorTypes.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "property/value/ZKPropertyValueFactory.h"
@@ -176,7 +177,7 @@ protected:
             map->setProperty(kTimeoutToken, timeout, kBucket);
         }
         map->setProperty(kAllowFlyingToken, allowFlying, kBucket);
-        map->setProperty(kImpulseTypeToken, ZKStringToken("Away"), kBucket);
+        map->setProperty(kImpulseTypeToken, ZKImpulseGeneratorTypes::kAway, kBucket);
         ZKEntityHandle entity = handle(mBall);
         return std::unique_ptr<IZKController>(
             QXSmartBallControllerFactory(mGUIDs, mTime, mAnimals, mGround).createController(mBus, entity, map));
@@ -479,13 +480,13 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             mChests, [](IZKEntity const* chest) { return chest->getBool(kTreasureAvailableToken, false); }));
     }
-    // Frames of 0.5 s; returns the most out at once.
+    // Frames of 0.1 s; returns the most out at once.
     int runAll(std::vector<std::unique_ptr<QXTreasureController>>& all, int seconds)
     {
         int most = 0;
-        for (int frame = 0; frame < seconds * 2; ++frame)
+        for (int frame = 0; frame < seconds * 10; ++frame)
         {
-            advance(500);
+            advance(100);
             for (auto& treasure : all)
             {
                 treasure->update();
@@ -513,13 +514,13 @@ TEST_F(TreasureTest, NeverMoreThanThreeOutAndEachSparklesFirstWithinFiveSeconds)
     alone.push_back(std::move(one.front()));
     unsigned long const before = mLog.particles.size();
     int frames = 0;
-    while (mLog.particles.size() == before && frames < 20)
+    while (mLog.particles.size() == before && frames < 100)
     {
-        advance(500);
+        advance(100);
         alone.front()->update();
         ++frames;
     }
-    EXPECT_LE(frames, 11);
+    EXPECT_LE(frames, 51);
     EXPECT_EQ(mLog.particles.back(), "Sparkle");
 }
 
