@@ -63,7 +63,9 @@ void QXSmartBallController::update()
 
 bool QXSmartBallController::mayHop(IZKEntity const& ball) const
 {
-    return mAllowFlying || mGroundFinder.isOnGround(ball.getWorldTranslation(), mHalfHeight);
+    // A ball at rest has its centre exactly its half height above the ground: the probe reaches a
+    // little further, or a resting ball would never count as on the ground.
+    return mAllowFlying || mGroundFinder.isOnGround(ball.getWorldTranslation(), mHalfHeight + kGroundTolerance);
 }
 
 void QXSmartBallController::react(IZKEntity const& ball, IZKEntity const& entity)

@@ -22,6 +22,9 @@ class ZKTimedUpdate;
 class QXSmartBallController : public ZKController
 {
 public:
+    // How far below its bottom the ball still counts as lying on the ground.
+    static constexpr float kGroundTolerance = 0.1f;
+
     using Activators = std::vector<IZKUpdateableActivator*, ZKAllocator<IZKUpdateableActivator*, static_cast<eAllocBucket>(49)>>;
 
     struct Parts
