@@ -1,5 +1,6 @@
 #include "game/entity/world/QXHarpController.h"
 
+#include "core/math/ZKUTransform.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "input/ZKCursorMotionInfo.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
+#include "property/value/IZKPropertyVector.h"
 #include "entity/ZKController.h"
 #include "entity/ZKRandomSpawningObjectPool.h"
 #include "game/entity/world/QXSceneNodeTransformExtractor.h"

@@ -1,6 +1,7 @@
 #include "game/entity/world/QXWorldObjectControllerFactoryRegistrar.h"
 
 #include "core/math/ZKURandom.h"
+#include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKControllerFactoryManager.h"
 #include "game/entity/world/QXGoalControllerFactory.h"
