@@ -8,6 +8,7 @@
 // set none). The exhibit thus starts kMenuFrames later than
 // the intro's end would start it. A run that looks at the menu itself passes MenuStart::Stay.
 #include "game/app/SoundWavReading.h"
+#include "game/app/registry/QXControllerFactoryRegistrar.h"
 #include "platform/console/StandInFolder.h"
 
 #include "console/NAND.h"
@@ -447,7 +448,9 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                     isInstancesPrepared || isScreensWaiting)
             << "unexpected report: " << line;
     }
-    EXPECT_EQ(waiting, 1) << "one line for the controllers: every action and comparison has its factory";
+    // One line for the controller kinds while any waits (none once all have their factories): every
+    // action and comparison has its factory.
+    EXPECT_EQ(waiting, *QXControllerFactoryRegistrar::getWaitingNames() != '\0' ? 1 : 0);
     EXPECT_EQ(saveFiles, 1);
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
