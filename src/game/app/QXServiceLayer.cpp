@@ -1322,6 +1322,10 @@ void QXServiceLayer::loadSurfaceProperties()
 
 void QXServiceLayer::writeWaitingLine(char const* kind, char const* names)
 {
+    if (*names == '\0')
+    {
+        return;
+    }
     ZKString line;
     line.printf("%s without a factory until their services exist: %s", kind, names);
     mReportWriter.addReportLine(line.c_str());

@@ -45,6 +45,7 @@
 #include "game/camera/QXBackdropTeleporterLoader.h"
 #include "game/entity/QXControllerManager.h"
 #include "game/entity/effect/QXEffectControllerFactoryRegistrar.h"
+#include "game/entity/world/QXWorldObjectControllerFactoryRegistrar.h"
 #include "game/entity/QXEntitiesInWaterManager.h"
 #include "game/entity/QXEntityFactory.h"
 #include "game/entity/QXEntityMgr.h"
@@ -234,6 +235,16 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     effects.surfaces = services.surfaces;
     effects.attachments = services.attachments;
     QXEffectControllerFactoryRegistrar::registerFactories(effects);
+    QXWorldObjectControllerFactoryRegistrar::Services world{services.controllerFactories, services.gameTime,
+                                                            services.guids, services.errors, mAnimalCache,
+                                                            *mEntities, creation.settings};
+    world.rayCast = mRayCast.get();
+    if (services.input != nullptr)
+    {
+        world.picks = services.input->getRayPickOutputs();
+        world.motions = &services.input->getCursorMotionInfos();
+    }
+    QXWorldObjectControllerFactoryRegistrar::registerFactories(world);
     if (services.physicsWorld != nullptr)
     {
         mCollisions = std::make_unique<ZKHavokCollisionManager>(mBus, *mEntities, *services.physicsWorld,
@@ -370,6 +381,7 @@ QXSetting::~QXSetting()
 {
     QXControllerFactoryRegistrar::withdrawSettingFactories(mServices.controllerFactories);
     QXEffectControllerFactoryRegistrar::withdrawSettingFactories(mServices.controllerFactories);
+    QXWorldObjectControllerFactoryRegistrar::withdrawSettingFactories(mServices.controllerFactories);
 }
 
 void QXSetting::update()

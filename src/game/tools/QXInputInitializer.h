@@ -15,6 +15,7 @@
 #include "resource/ZKSettingParameterizedLoader.h"
 
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -194,6 +195,8 @@ public:
     // Null until the UI manager is set.
     ZKUICursorManager const* getCursorManager() const { return mpCursorManager; }
     ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
+    // Each player's pick under the pointer, in player order.
+    std::span<ZKRayPickOutput const> getRayPickOutputs() const { return mRayPickOutputs; }
     // The overrides of the current setting, for the data sets that other services read.
     ZKSettingParameterizationHandler& getParameterizationHandler() { return mParameterization; }
     // Loads data whose values follow the current setting's overrides.

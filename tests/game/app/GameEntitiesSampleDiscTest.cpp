@@ -138,14 +138,14 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         entity = world.getNextEntity();
     }
 
-    // Nineteen controllers in all: the toy ball's entity updater, which follows its body, and its
-    // delayed grass puff, the foliage slot's regrowth, the particle keeper's resource precacher, and
+    // Twenty controllers in all: the toy ball's entity updater, which follows its body, its delayed
+    // grass puff and its smart-ball play, the foliage slot's regrowth, the particle keeper's resource precacher, and
     // each animal's five; the tapir's: its actor updater, which plays its behaviour graph, runs a
     // periodic and a proximity action and its two water effects, its AI controller, whose list
     // starts with its perception, then its behaviour state machine, its touch reactions, its dirt
     // controller and its collision-callback manager.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 19u);
+    EXPECT_EQ(controllers.getNumControllers(), 20u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);

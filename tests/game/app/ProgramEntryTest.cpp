@@ -8,6 +8,7 @@
 // set none). The exhibit thus starts kMenuFrames later than
 // the intro's end would start it. A run that looks at the menu itself passes MenuStart::Stay.
 #include "game/app/SoundWavReading.h"
+#include "game/app/registry/QXControllerFactoryRegistrar.h"
 #include "platform/console/StandInFolder.h"
 
 #include "console/NAND.h"
@@ -447,7 +448,9 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                     isInstancesPrepared || isScreensWaiting)
             << "unexpected report: " << line;
     }
-    EXPECT_EQ(waiting, 1) << "one line for the controllers: every action and comparison has its factory";
+    // One line for the controller kinds while any waits (none once all have their factories): every
+    // action and comparison has its factory.
+    EXPECT_EQ(waiting, *QXControllerFactoryRegistrar::getWaitingNames() != '\0' ? 1 : 0);
     EXPECT_EQ(saveFiles, 1);
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
@@ -1711,10 +1714,12 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
               std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, emotion, trust, energy, "
                                        "variable table, performance, attention-event reactions, head-look, movement] and needs, thought bubbles, environment"});
-    // The AI and effect kinds are registered: no start-up line names them as waiting.
+    // The AI, effect and world-object kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController", " CollisionTrigger", " FootstepParticleSpawner",
                              " VelocityEffectController", " Sponge", " InWaterEffects", " DelayedEffectController",
-                             " SwitchableParticle", " WaterWakeEffectController"})
+                             " SwitchableParticle", " WaterWakeEffectController", " SmartBallController",
+                             " TreasureController", " SceneNodeSpawner", " GoalController", " RandomObjectSpawner",
+                             " HeightSpecificMouseoverController", " HarpController"})
     {
         EXPECT_FALSE(std::ranges::any_of(run.lines,
                                          [&](std::string const& line) {

@@ -44,12 +44,9 @@ public:
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
     {
-        return "MagicMomentController, SmartBallController, "
-               "TreasureController, "
+        return "MagicMomentController, "
                "AnimalCleaning, "
-               "WeatherMachine, WeatherEffects, SceneNodeSpawner, GoalController, "
-               "RandomObjectSpawner, "
-               "HeightSpecificMouseoverController, HarpController";
+               "WeatherMachine, WeatherEffects";
     }
 
 private:
