@@ -9,6 +9,7 @@
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIAnimalGalleryListener.h"
 #include "game/gui/screens/QXGUIAnimalInfoScreenListener.h"
+#include "game/gui/screens/QXGUIExhibitHubListener.h"
 #include "game/gui/screens/QXGUIFernwoldCardsListener.h"
 #include "game/photo/QXNullAnimalExporter.h"
 #include "ui/IZKGUIManager.h"
@@ -132,4 +133,33 @@ TEST_F(AnimalScreenMoviesSampleDiscTest, TheCardDeckShowsBothCardsAndBuysTheLock
     EXPECT_EQ(text(view, "detail.fact3"), " They live high in the cloud forest. ");
     EXPECT_TRUE(movieReports().empty()) << movieReports().front();
     params.preparer.unprepareAnimalViewSetting();
+}
+
+// The exhibit hub's info and gallery buttons lead to the program's own info screen, showing the
+// selected slot's animal, and to its gallery.
+TEST_F(AnimalScreenMoviesSampleDiscTest, TheExhibitHubsInfoAndGalleryButtonsOpenTheAnimalScreens)
+{
+    QXGUIExhibitHubListener hub(*screens.getViewHandlerParams(),
+                                {realGUI(), animals, pen, ranks, *flow, *screens.getAnimalSlots(),
+                                 *screens.getSlotUpdater(), *screens.getSlotSelection()});
+    flow->setCurrentState(QXGUIStateIDs::kExhibitHubAdult);
+    hub.handleActivate();
+    ZKURefCountedPtr<IZKPropertyMap> const animal = screens.getAnimalSlots()->getSlotAt(0).getData();
+    ASSERT_TRUE(animal);
+    click(movie("ExhibitHub"), 430, 360);
+    EXPECT_EQ(flow->getCurrentState()->getID(), QXGUIStateIDs::kInfoHubAdult);
+    EXPECT_TRUE(screens.getInfoScreenUpdater()->isOpen());
+    EXPECT_EQ(text(movie("AnimalInfoScreen"), "hearts"),
+              std::to_string(animal->getInt(kHeartsTotalToken, 0)));
+    screens.getInfoScreenUpdater()->setAnimalInfoScreenVisibleState(false);
+
+    flow->setCurrentState(QXGUIStateIDs::kExhibitHubAdult);
+    hub.handleActivate();
+    click(movie("ExhibitHub"), 550, 360);
+    EXPECT_EQ(flow->getCurrentState()->getID(), QXGUIStateIDs::kGalleryAdult);
+    EXPECT_FALSE(hub.isActive());
+    EXPECT_EQ(text(movie("AnimalGallery"), "list.rx.price"), "2")
+        << "the program's gallery lists the star animal";
+    EXPECT_TRUE(movieReports().empty()) << movieReports().front();
+    screens.getViewPreparer()->unprepareAnimalViewSetting();
 }
