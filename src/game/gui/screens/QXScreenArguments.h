@@ -2,6 +2,7 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "property/keys/ZKPropertyType.h"
 #include "property/value/IZKPropertyVector.h"
+#include "property/value/ZKPropertyValue.h"
 
 #include <initializer_list>
 
