@@ -224,11 +224,11 @@ TEST(GalleryTapirSampleDiscTest, AGalleryTapirSetIntoTheFreeSlotStandsInTheExhib
             newcomer = made->getUnsignedInt(kGUIDToken, 0u);
             EXPECT_EQ(screens.getAnimalCap().getRemaining(kTapirs), 27) << "two tapirs; the star does not count";
 
-            // Own animals oldest first, then the star tapir, which names no unlockable and so counts
-            // as unlocked.
+            // Own animals oldest first; the star tapir is still to be bought with tokens, so it is not
+            // among the unlocked.
             IZKProducer<IZKPropertyMap>::Items const animals = animalsOf(instances);
             EXPECT_EQ(filtered(screens, animals, kFilterUnlocked),
-                      (std::vector<unsigned int>{tapir, exhibit[1], exhibit[2], newcomer, stars[0]}));
+                      (std::vector<unsigned int>{tapir, exhibit[1], exhibit[2], newcomer}));
             EXPECT_EQ(filtered(screens, animals, kFilterStar), (std::vector<unsigned int>{stars[0]}));
             EXPECT_EQ(filtered(screens, animals, kFilterMine),
                       (std::vector<unsigned int>{tapir, exhibit[1], exhibit[2], newcomer}));

@@ -425,7 +425,7 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
     auto const summary =
         std::ranges::find_if(lines, [](std::string const& line) { return line.starts_with("Start-up: "); });
     ASSERT_NE(summary, lines.end());
-    EXPECT_NE(summary->find("keys declared from data 32; reports written 0"), std::string::npos) << *summary;
+    EXPECT_NE(summary->find("keys declared from data 34; reports written 0"), std::string::npos) << *summary;
     EXPECT_NE(summary->find("startup/placeholder.pmp"), std::string::npos) << *summary;
     for (std::string const& line : lines)
     {

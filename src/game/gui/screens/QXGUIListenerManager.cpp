@@ -65,6 +65,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
         mGalleryFilters.emplace(*services.locale, *services.unlocks);
     }
     buildSlotHelpers(services);
+    buildInfoScreenUpdater(services);
     if (services.graphicsCache != nullptr && services.morphs != nullptr && services.views != nullptr &&
         services.device != nullptr)
     {
@@ -77,6 +78,12 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
                                           services.flow, services.errors});
     build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
           services.instances, services.random, mRankUpdater);
+    if (mViewParams && mUnlockData && services.tokenEconomy != nullptr && services.animalGameData != nullptr)
+    {
+        build("QXGUIFernwoldCardsListener", mCards, *mViewParams,
+              QXGUIFernwoldCardsListener::Services{services.gui, *mUnlockData, *services.tokenEconomy,
+                                                   *services.animalGameData, mRankUpdater, services.flow});
+    }
     build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
     // The start-up configuration allows message boxes.
     build("QXGUITextPopUpListener", mTextPopUp, services.bus, services.gui, true);
@@ -88,6 +95,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     }
     buildPhotoScreens(services);
     build("QXGUIOpenLayoutListener", mOpenLayout, services.bus);
+    buildAnimalScreens(services);
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     buildHubs(services);
     if (services.tutorialShown != nullptr)
@@ -171,6 +179,49 @@ void QXGUIListenerManager::buildHubs(Services const& services)
               QXGUIExhibitHubListener::Services{services.gui, *animals, mViewingPen, mRankUpdater, services.flow,
                                                 *mAnimalSlots, *mSlotUpdater, *mSlotSelection});
     }
+    buildGallery(services);
+}
+
+// The info screen's updater, shared by the info, import and editor screens, reads favourites
+// through the economy data.
+void QXGUIListenerManager::buildInfoScreenUpdater(Services const& services)
+{
+    if (!mUnlockData || services.entityGroups == nullptr || services.animalGameData == nullptr)
+    {
+        return;
+    }
+    mEconomyParser.emplace(*services.entityGroups);
+    mInfoScreenUpdater.emplace(services.bus, QXGUIAnimalInfoScreenUpdater::Services{
+                                                 services.gui, *mEconomyParser, *services.animalGameData,
+                                                 *mUnlockData, services.instances, mRankUpdater, mViewingPen});
+}
+
+// The import and info screens, at their steps in order; both show their animal in the pen.
+void QXGUIListenerManager::buildAnimalScreens(Services const& services)
+{
+    if (!mViewParams || !mInfoScreenUpdater)
+    {
+        return;
+    }
+    if (services.animalExporter != nullptr)
+    {
+        build("QXGUIAnimalImportListener", mImport, *mViewParams,
+              QXGUIAnimalImportListener::Services{services.gui, *mInfoScreenUpdater, *services.animalExporter,
+                                                  mAnimalCap, mRankUpdater, *services.animalGameData});
+    }
+    build("QXGUIAnimalInfoScreenListener", mInfoScreen, *mViewParams, *mInfoScreenUpdater, services.flow);
+}
+
+void QXGUIListenerManager::buildGallery(Services const& services)
+{
+    if (!mSlotUpdater || services.animalExporter == nullptr || services.tokenEconomy == nullptr)
+    {
+        return;
+    }
+    build("QXGUIAnimalGalleryListener", mGallery, services.bus,
+          QXGUIAnimalGalleryListener::Services{services.gui, services.instances, *services.animalExporter,
+                                               mViewingPen, *mSlotUpdater, *services.animalGameData, mRankUpdater,
+                                               services.flow, *services.tokenEconomy, services.errors});
 }
 
 template <class T, class... Arguments>

@@ -11,9 +11,14 @@
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
 #include "game/gui/screens/QXGUIAnimalGalleryDataFetcher.h"
+#include "game/gui/screens/QXGUIAnimalGalleryListener.h"
+#include "game/gui/screens/QXGUIAnimalImportListener.h"
+#include "game/gui/screens/QXGUIAnimalInfoScreenListener.h"
+#include "game/gui/screens/QXGUIAnimalInfoScreenUpdater.h"
 #include "game/gui/screens/QXGUIExhibitHubListener.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
 #include "game/gui/screens/QXGUIFamilyHubListener.h"
+#include "game/gui/screens/QXGUIFernwoldCardsListener.h"
 #include "game/gui/screens/QXGUIHintScreenListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
@@ -26,18 +31,22 @@
 #include "game/gui/screens/QXInterimZooHubListener.h"
 #include "game/gui/screens/QXLostInputFocusHandler.h"
 #include "game/gui/screens/QXViewingPenData.h"
+#include "game/setting/economy/QXEconomyDataParser.h"
 #include "game/setting/economy/QXUnlockDataHelper.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+class IQXAnimalExporter;
 class IZKNewManager;
 class IZKTaskSource;
 class IZKVirtualKeyboardHandler;
 class ZKAUnlockManager;
 class ZKULocale;
 class QXAnimalGameData;
+class QXEconomyManager;
+class ZKAEntityGroupIDMapper;
 class QXCurrentSettingData;
 class QXGUIPhotoFreezeMode;
 class QXPhotoSystem;
@@ -110,6 +119,12 @@ public:
         // photos no photo overlay.
         QXPhotoSystem* photos = nullptr;
         IZKPhotoExporter* photoExporter = nullptr;
+        // What the animal screens read favourites with, offer imports through and spend tokens
+        // with: without the first there is no info screen, without the others no gallery, import
+        // or species cards.
+        ZKAEntityGroupIDMapper const* entityGroups = nullptr;
+        IQXAnimalExporter* animalExporter = nullptr;
+        QXEconomyManager* tokenEconomy = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -140,12 +155,20 @@ public:
     QXGUIAnimalGalleryDataFetcher* getGalleryData() { return mGalleryData ? &*mGalleryData : nullptr; }
     QXAnimalSlotSelection* getSlotSelection() { return mSlotSelection ? &*mSlotSelection : nullptr; }
     QXGUIAnimalExhibitSlotUpdater* getSlotUpdater() { return mSlotUpdater ? &*mSlotUpdater : nullptr; }
+    // Null without the economy's services, the entity groups or the animal families.
+    QXGUIAnimalInfoScreenUpdater* getInfoScreenUpdater()
+    {
+        return mInfoScreenUpdater ? &*mInfoScreenUpdater : nullptr;
+    }
 
 private:
     void buildSlotHelpers(Services const& services);
     void buildPhotoScreens(Services const& services);
     void makeViewingPen(Services const& services);
     void buildHubs(Services const& services);
+    void buildInfoScreenUpdater(Services const& services);
+    void buildAnimalScreens(Services const& services);
+    void buildGallery(Services const& services);
     template <class T, class... Arguments>
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
     void countMadeElsewhere(char const* step, void const* object);
@@ -160,6 +183,8 @@ private:
     std::optional<QXGUI3DAnimalViewHandlerParams> mViewParams;
     QXAnimalCap mAnimalCap;
     std::optional<QXUnlockDataHelper> mUnlockData;
+    std::optional<QXEconomyDataParser> mEconomyParser;
+    std::optional<QXGUIAnimalInfoScreenUpdater> mInfoScreenUpdater;
     std::optional<QXAnimalSlots> mAnimalSlots;
     std::optional<QXAnimalGalleryFilterFactory> mGalleryFilters;
     std::optional<QXGUIAnimalGalleryDataFetcher> mGalleryData;
@@ -168,16 +193,20 @@ private:
     std::optional<QXGUIAnimalExhibitSlotUpdater> mSlotUpdater;
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
+    std::optional<QXGUIFernwoldCardsListener> mCards;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
     std::optional<QXGUITextPopUpListener> mTextPopUp;
     std::optional<QXGUIHintScreenListener> mHintScreen;
     std::optional<QXGUIPhotoBrowserListener> mPhotoBrowser;
     std::optional<QXGUIPhotoOverlayListener> mPhotoOverlay;
     std::optional<QXGUIOpenLayoutListener> mOpenLayout;
+    std::optional<QXGUIAnimalImportListener> mImport;
+    std::optional<QXGUIAnimalInfoScreenListener> mInfoScreen;
     // At the zoo hub's step.
     std::optional<QXInterimZooHubListener> mZooHub;
     std::optional<QXGUIFamilyHubListener> mFamilyHub;
     std::optional<QXGUIExhibitHubListener> mExhibitHub;
+    std::optional<QXGUIAnimalGalleryListener> mGallery;
     std::optional<QXGUITutorialHubListener> mTutorialHub;
     std::optional<QXLostInputFocusHandler> mLostInputFocus;
     // The last built.

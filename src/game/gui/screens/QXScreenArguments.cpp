@@ -7,6 +7,7 @@
 #include "core/string/ZKUnicodeString.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "property/value/ZKPropertyVector.h"
+#include "ui/IZKGUILayout.h"
 
 namespace
 {
@@ -54,4 +55,13 @@ ZKURefCountedPtr<IZKPropertyVector> QXScreenArguments::make(std::initializer_lis
         arguments->addProperty(type, value);
     }
     return arguments;
+}
+
+void QXScreenArguments::send(IZKGUILayout& layout, char const* function,
+                             ZKURefCountedPtr<IZKPropertyVector> const& record)
+{
+    if (record)
+    {
+        layout.sendCommand(function, &record);
+    }
 }
