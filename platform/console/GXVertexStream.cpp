@@ -14,6 +14,7 @@
 #include "console/StandInSetting.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -336,6 +337,21 @@ u8 const* element(Step const& s, u8 const* sent)
     return s.base + offset;
 }
 
+// Whether the position and normal are finite: v - v is 0 for a finite v and NaN for an infinite or
+// NaN one; the six floats from the position on are taken as two overlapping fours.
+bool finite(GXRecordVertex const& vertex)
+{
+    u8 const* const at = reinterpret_cast<u8 const*>(&vertex);
+    F4 a;
+    F4 b;
+    std::memcpy(&a, at + offsetof(GXRecordVertex, pos), sizeof a);
+    std::memcpy(&b, at + offsetof(GXRecordVertex, nrm) - sizeof(f32), sizeof b);
+    I4 const notZero = (a - a) + (b - b) != F4{};
+    u64 halves[2];
+    std::memcpy(halves, &notZero, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
 // Decodes one vertex; false, after a counted error, when an attribute could not be read or a value
 // is not finite. kDirect: every attribute is in the stream, none in an array.
 template <bool kDirect>
@@ -393,21 +409,90 @@ bool decodeVertex(Step const* steps, u32 count, u8 mtx, u8 const*& bytes, GXReco
             break;
         }
     }
-    // v - v is 0 for a finite v and NaN for an infinite or NaN one: the position and normal, six
-    // floats from the position on, are taken as two overlapping fours.
-    F4 a;
-    F4 b;
-    std::memcpy(&a, out + offsetof(GXRecordVertex, pos), sizeof a);
-    std::memcpy(&b, out + offsetof(GXRecordVertex, nrm) - sizeof(f32), sizeof b);
-    I4 const notZero = (a - a) + (b - b) != F4{};
-    u64 halves[2];
-    std::memcpy(halves, &notZero, sizeof halves);
-    if (ok && (halves[0] | halves[1]) != 0)
+    if (ok && !finite(vertex))
     {
         gxError("non-finite vertex");
         ok = false;
     }
     return ok;
+}
+
+// Whether every attribute is copied from an array as it stands there: such vertices are gathered
+// attribute by attribute, each with its copy size known to the loop.
+bool gatherable(Step const* steps, u32 count)
+{
+    return std::all_of(steps, steps + count,
+                       [](Step const& s) { return s.indexType != GX_DIRECT && s.copySize() != 0; });
+}
+
+// Copies one attribute of every vertex from its array; false, reporting nothing, when the array is
+// missing or an index runs past it, for the vertices to be decoded one by one with their reports.
+template <u32 kBytes, GXAttrType kIndex>
+bool gather(Step const& s, u8 const* sent, u32 sentStride, std::span<GXRecordVertex> vertices)
+{
+    if (s.base == nullptr)
+    {
+        return false;
+    }
+    for (GXRecordVertex& vertex : vertices)
+    {
+        u32 index = sent[0];
+        if constexpr (kIndex == GX_INDEX16)
+        {
+            u16 wide;
+            std::memcpy(&wide, sent, 2);
+            index = wide;
+        }
+        sent += sentStride;
+        std::size_t const offset = static_cast<std::size_t>(index) * s.stride;
+        if (offset + s.element > s.readable)
+        {
+            return false;
+        }
+        std::memcpy(reinterpret_cast<u8*>(&vertex) + s.to, s.base + offset, kBytes);
+    }
+    return true;
+}
+
+template <GXAttrType kIndex>
+bool gatherStep(Step const& s, u8 const* sent, u32 sentStride, std::span<GXRecordVertex> vertices)
+{
+    switch (s.kind)
+    {
+    case Step::copy4:
+        return gather<4, kIndex>(s, sent, sentStride, vertices);
+    case Step::copy8:
+        return gather<8, kIndex>(s, sent, sentStride, vertices);
+    case Step::copy12:
+        return gather<12, kIndex>(s, sent, sentStride, vertices);
+    default:
+        return gather<16, kIndex>(s, sent, sentStride, vertices);
+    }
+}
+
+// Decodes vertices whose attributes are all copied from arrays, as decodeVertex would; false, with
+// nothing reported, when an attribute cannot be read or a value is not finite.
+bool gatherAll(Step const* steps, u32 count, u8 mtx, u8 const* bytes, std::span<GXRecordVertex> vertices)
+{
+    GXRecordVertex blank{};
+    blank.pnMtxIdx = mtx;
+    std::fill(vertices.begin(), vertices.end(), blank);
+    u32 sentStride = 0;
+    for (Step const& s : std::span(steps, count))
+    {
+        sentStride += s.sent;
+    }
+    for (Step const& s : std::span(steps, count))
+    {
+        bool const read = s.indexType == GX_INDEX16 ? gatherStep<GX_INDEX16>(s, bytes, sentStride, vertices)
+                                                    : gatherStep<GX_INDEX8>(s, bytes, sentStride, vertices);
+        if (!read)
+        {
+            return false;
+        }
+        bytes += s.sent;
+    }
+    return std::all_of(vertices.begin(), vertices.end(), finite);
 }
 
 [[gnu::noinline]] GXContext freshContext()
@@ -568,7 +653,16 @@ template <typename... T> [[gnu::always_inline]] inline void write(T... values)
 
 GXContext& gxContext()
 {
-    return theContext();
+    // Every call of the stand-in comes here: once made, the context is reached without the checks
+    // of its first use.
+    static constinit std::atomic<GXContext*> made{nullptr};
+    GXContext* context = made.load(std::memory_order_acquire);
+    if (context == nullptr) [[unlikely]]
+    {
+        context = &theContext();
+        made.store(context, std::memory_order_release);
+    }
+    return *context;
 }
 
 void gxError(char const* what)
@@ -620,7 +714,16 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
             ok = decodeVertex<kDirect>(steps, stepCount, mtx, bytes, vertex) && ok;
         }
     };
-    direct ? decodeAll.template operator()<true>() : decodeAll.template operator()<false>();
+    // Vertices gathered from arrays are decoded again one by one, with their reports, when the
+    // gathering finds a fault.
+    if (direct)
+    {
+        decodeAll.template operator()<true>();
+    }
+    else if (!gatherable(steps, stepCount) || !gatherAll(steps, stepCount, mtx, bytes, std::span(vertices, count)))
+    {
+        decodeAll.template operator()<false>();
+    }
     if (!ok)
     {
         return; // a primitive with a bad vertex is skipped whole

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace
@@ -182,6 +183,37 @@ protected:
         }
         EXPECT_EQ(GXStandInErrorCount(), 0u) << name;
     }
+
+    // One array element of every attribute, in an interleaved array holding the vertices in
+    // reverse order with room between attributes.
+    struct Element
+    {
+        f32 pos[3];
+        u8 pad0[4];
+        f32 nrm[3];
+        GXColor color[2];
+        f32 tex[2][2];
+    };
+    static constexpr u8 kStride = sizeof(Element);
+
+    void fillReversed(Element (&elements)[3])
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            GXRecordVertex const& v = kVertices[2 - i];
+            elements[i] = {{v.pos[0], v.pos[1], v.pos[2]},
+                           {},
+                           {v.nrm[0], v.nrm[1], v.nrm[2]},
+                           {v.color[0], v.color[1]},
+                           {{v.tex[0][0], v.tex[0][1]}, {v.tex[1][0], v.tex[1][1]}}};
+        }
+        GXSetArray(GX_VA_POS, elements[0].pos, kStride);
+        GXSetArray(GX_VA_NRM, elements[0].nrm, kStride);
+        GXSetArray(GX_VA_CLR0, &elements[0].color[0], kStride);
+        GXSetArray(GX_VA_CLR1, &elements[0].color[1], kStride);
+        GXSetArray(GX_VA_TEX0, elements[0].tex[0], kStride);
+        GXSetArray(GX_VA_TEX1, elements[0].tex[1], kStride);
+    }
 };
 
 TEST_F(GXVertexLayoutTest, FloatsAndRGBA8ColoursSentDirectly)
@@ -238,29 +270,11 @@ TEST_F(GXVertexLayoutTest, FixedPointAndPackedColoursSentDirectly)
     expectTheVertices("fixed point and packed colours");
 }
 
-// The arrays hold the vertices in reverse order, with room between elements; the index form
-// alternates between attributes.
+// The index form alternates between attributes.
 TEST_F(GXVertexLayoutTest, AttributesFromArraysByIndexDecodeAsSentDirectly)
 {
-    struct Element
-    {
-        f32 pos[3];
-        u8 pad0[4];
-        f32 nrm[3];
-        GXColor color[2];
-        f32 tex[2][2];
-    };
     Element elements[3];
-    for (int i = 0; i < 3; ++i)
-    {
-        GXRecordVertex const& v = kVertices[2 - i];
-        elements[i] = {{v.pos[0], v.pos[1], v.pos[2]},
-                       {},
-                       {v.nrm[0], v.nrm[1], v.nrm[2]},
-                       {v.color[0], v.color[1]},
-                       {{v.tex[0][0], v.tex[0][1]}, {v.tex[1][0], v.tex[1][1]}}};
-    }
-    constexpr u8 kStride = sizeof(Element);
+    fillReversed(elements);
     declare(GX_VA_PNMTXIDX, GX_DIRECT, GX_POS_XYZ, GX_U8);
     declare(GX_VA_POS, GX_INDEX16, GX_POS_XYZ, GX_F32);
     declare(GX_VA_NRM, GX_INDEX8, GX_NRM_XYZ, GX_F32);
@@ -268,11 +282,6 @@ TEST_F(GXVertexLayoutTest, AttributesFromArraysByIndexDecodeAsSentDirectly)
     declare(GX_VA_CLR1, GX_INDEX8, GX_CLR_RGBA, GX_RGBA8);
     declare(GX_VA_TEX0, GX_INDEX16, GX_TEX_ST, GX_F32);
     declare(GX_VA_TEX1, GX_DIRECT, GX_TEX_ST, GX_F32);
-    GXSetArray(GX_VA_POS, elements[0].pos, kStride);
-    GXSetArray(GX_VA_NRM, elements[0].nrm, kStride);
-    GXSetArray(GX_VA_CLR0, &elements[0].color[0], kStride);
-    GXSetArray(GX_VA_CLR1, &elements[0].color[1], kStride);
-    GXSetArray(GX_VA_TEX0, elements[0].tex[0], kStride);
     drawTriangle(
         [](GXRecordVertex const& v, int i)
         {
@@ -286,6 +295,51 @@ TEST_F(GXVertexLayoutTest, AttributesFromArraysByIndexDecodeAsSentDirectly)
             GXTexCoord2f32(v.tex[1][0], v.tex[1][1]);
         });
     expectTheVertices("from arrays");
+}
+
+// Every attribute by index, as meshes draw: the vertices take the current matrix, and a value that
+// is not finite in an array is counted once and leaves the primitive undrawn.
+TEST_F(GXVertexLayoutTest, EveryAttributeFromArraysDecodesAsOneByOne)
+{
+    Element elements[3];
+    fillReversed(elements);
+    GXSetCurrentMtx(GX_PNMTX2);
+    declare(GX_VA_POS, GX_INDEX16, GX_POS_XYZ, GX_F32);
+    declare(GX_VA_NRM, GX_INDEX8, GX_NRM_XYZ, GX_F32);
+    declare(GX_VA_CLR0, GX_INDEX16, GX_CLR_RGBA, GX_RGBA8);
+    declare(GX_VA_CLR1, GX_INDEX8, GX_CLR_RGBA, GX_RGBA8);
+    declare(GX_VA_TEX0, GX_INDEX16, GX_TEX_ST, GX_F32);
+    declare(GX_VA_TEX1, GX_INDEX8, GX_TEX_ST, GX_F32);
+    auto const draw = [this]
+    {
+        drawTriangle(
+            [](GXRecordVertex const&, int i)
+            {
+                u16 const index = static_cast<u16>(2 - i);
+                GXPosition1x16(index);
+                GXWGFifo.u8 = static_cast<u8>(index);
+                GXColor1x16(index);
+                GXWGFifo.u8 = static_cast<u8>(index);
+                GXTexCoord1x16(index);
+                GXWGFifo.u8 = static_cast<u8>(index);
+            });
+    };
+    draw();
+    std::vector<GXRecordVertex> const vertices = recordedVertices();
+    ASSERT_EQ(vertices.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+    {
+        GXRecordVertex expected = kVertices[i];
+        expected.pnMtxIdx = GX_PNMTX2;
+        expectVertex(vertices[i], expected, "every attribute from arrays");
+    }
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+
+    GXStandInSetRecording(true);
+    elements[1].nrm[2] = std::numeric_limits<f32>::infinity();
+    draw();
+    EXPECT_TRUE(GXStandInGetRecord().empty());
+    EXPECT_EQ(GXStandInErrorCount(), 1u);
 }
 
 // A component type no component has (a colour's) is a caller error: the position is read as the
