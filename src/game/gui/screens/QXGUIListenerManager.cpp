@@ -75,8 +75,14 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     build("QXGUIMainMenuListener", mMainMenu, services.bus,
           QXGUIMainMenuListener::Services{services.gui, services.index, services.slots, services.instances,
                                           services.flow, services.errors});
+    if (services.animalGameData != nullptr)
+    {
+        build("QXGUIZooMapLaunchScreenListener", mZooMapLaunch, services.bus, services.instances,
+              services.resources, *services.animalGameData, getViewPreparer());
+    }
     build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
           services.instances, services.random, mRankUpdater);
+    build("QXGUILetterboxListener", mLetterbox, services.bus);
     build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
     // The start-up configuration allows message boxes.
     build("QXGUITextPopUpListener", mTextPopUp, services.bus, services.gui, true);
