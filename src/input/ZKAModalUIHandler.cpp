@@ -12,7 +12,7 @@
 #include <algorithm>
 
 ZKAModalUIHandler::ZKAModalUIHandler(IZKUMessageHandler& bus, ZKAInputModeMgrList const& managers)
-    : ZKUListener(bus), mManagers(managers), mSavedModes(managers.size(), -1)
+    : ZKUListener(bus), mManagers(managers), mSavedModes(managers.size())
 {
     bus.subscribeToMessage(ZKUIMessageVals::ActivateModalUI, this);
     bus.subscribeToMessage(ZKUIMessageVals::DeactivateModalUI, this);
@@ -65,10 +65,10 @@ void ZKAModalUIHandler::doModalModeChangeCheck()
     {
         for (std::size_t player = 0; player < mManagers.size(); ++player)
         {
-            if (mManagers[player]->getCurrentMode() == ZKIM_MODAL && mSavedModes[player] != -1)
+            if (mManagers[player]->getCurrentMode() == ZKIM_MODAL && mSavedModes[player])
             {
-                mManagers[player]->activateMode(mSavedModes[player]);
-                mSavedModes[player] = -1;
+                mManagers[player]->activateMode(*mSavedModes[player]);
+                mSavedModes[player].reset();
             }
         }
     }
@@ -89,7 +89,7 @@ void ZKAModalUIHandler::handleSetInputMode(IZKPropertyMap const& map)
         {
             if (player >= 0 && player < players)
             {
-                mSavedModes[player] = -1;
+                mSavedModes[player].reset();
             }
         }
         return;
@@ -99,11 +99,11 @@ void ZKAModalUIHandler::handleSetInputMode(IZKPropertyMap const& map)
         int const player = map.getInt(kPlayerIDToken, -1);
         if (player >= 0 && player < players)
         {
-            mSavedModes[player] = -1;
+            mSavedModes[player].reset();
         }
         return;
     }
-    std::fill(mSavedModes.begin(), mSavedModes.end(), -1);
+    std::fill(mSavedModes.begin(), mSavedModes.end(), std::nullopt);
 }
 
 void ZKAModalUIHandler::handleSwapInputModes(IZKPropertyMap const& map)

@@ -3,12 +3,14 @@
 #include "core/message/ZKUListener.h"
 #include "input/ZKAInputModeMgr.h"
 
+#include <optional>
 #include <vector>
 
 class IZKPropertyMap;
 
 // Puts every player into ZKIM_MODAL while a modal layout is up and brings each back to the mode it
-// had when the first one opened. An explicit mode change while modal is not undone on leaving.
+// had when the first one opened, no mode (-1) included. An explicit mode change while modal is not
+// undone on leaving.
 class ZKAModalUIHandler : public ZKUListener
 {
 public:
@@ -24,6 +26,8 @@ private:
     void handleSwapInputModes(IZKPropertyMap const& map);
 
     ZKAInputModeMgrList const& mManagers;
-    std::vector<int, ZKAllocator<int, ZKAInputModeMgr::kAllocBucket>> mSavedModes;
+    // Empty where nothing is to be restored; a player who had no mode holds -1.
+    std::vector<std::optional<int>, ZKAllocator<std::optional<int>, ZKAInputModeMgr::kAllocBucket>>
+        mSavedModes;
     int mModalCount = 0;
 };

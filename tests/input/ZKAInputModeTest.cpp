@@ -29,6 +29,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -189,6 +191,39 @@ TEST_F(ZKAInputModeTest, ModalLayoutsSaveTheModesOnceAndRestoreThemWhenTheLastCl
     EXPECT_EQ(modes(), (std::vector<int>{0, 0, 0, 0}));
     sendPlain(ZKUIMessageVals::DeactivateModalUI);
     EXPECT_EQ(modes(), (std::vector<int>{5, 24, 2, 6}));
+}
+
+TEST_F(ZKAInputModeTest, PlayersWithoutAModeReturnToNoneWhenEachModalLayoutCloses)
+{
+    ZKAInputModeChangeListener listener(bus, managers);
+    CallLog log;
+    std::vector<std::unique_ptr<LoggingHandler>> modalHandlers;
+    for (int player = 0; player < 4; ++player)
+    {
+        modalHandlers.push_back(std::make_unique<LoggingHandler>("modal" + std::to_string(player), log));
+        managers[player]->addModeHandler(ZKIM_MODAL, modalHandlers.back().get());
+    }
+    // Only player 2 has a mode when the first layout opens; a later player 0 mode set while modal
+    // is kept, as any explicit change is.
+    send(ZKAMsg::SetInputMode, {{kInputModeToken, ZKIM_GENERAL}, {kPlayerIDToken, 2}});
+    inputMgr.update();
+    for (int round = 0; round < 2; ++round)
+    {
+        sendPlain(ZKUIMessageVals::ActivateModalUI);
+        inputMgr.update();
+        EXPECT_EQ(modes(), (std::vector<int>{0, 0, 0, 0})) << "round " << round;
+        EXPECT_EQ(inputMgr.getNumActiveHandlers(), 4u) << "round " << round;
+        sendPlain(ZKUIMessageVals::DeactivateModalUI);
+        inputMgr.update();
+        EXPECT_EQ(modes(), (std::vector<int>{-1, -1, 2, -1})) << "round " << round;
+        EXPECT_EQ(inputMgr.getNumActiveHandlers(), 0u) << "round " << round;
+    }
+    sendPlain(ZKUIMessageVals::ActivateModalUI);
+    send(ZKAMsg::SetInputMode, {{kInputModeToken, ZKIM_GROOM}, {kPlayerIDToken, 0}});
+    sendPlain(ZKUIMessageVals::ActivateModalUI);
+    sendPlain(ZKUIMessageVals::DeactivateModalUI);
+    sendPlain(ZKUIMessageVals::DeactivateModalUI);
+    EXPECT_EQ(modes(), (std::vector<int>{5, -1, 2, -1}));
 }
 
 TEST_F(ZKAInputModeTest, ASnapshotRestoresOnce)

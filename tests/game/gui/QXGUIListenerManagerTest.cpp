@@ -60,7 +60,7 @@ TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLa
     EXPECT_STREQ(steps.back(), "QXErrorMessageManager");
     std::vector<std::string> const& built = manager.getBuiltSteps();
     EXPECT_EQ(built, (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener",
-                                               "QXGUIExhibitRankListener", "QXGUITextPopUpListener",
+                                               "QXGUILetterboxListener", "QXGUIExhibitRankListener", "QXGUITextPopUpListener",
                                                "QXGUIOpenLayoutListener", "QXGUIZooHubListener",
                                                "QXLostInputFocusHandler", "QXErrorMessageManager"}));
     EXPECT_EQ(built.back(), steps.back()) << "the error message manager is the last built";
@@ -107,7 +107,8 @@ TEST_F(QXGUIListenerManagerTest, TheKeyboardAndThePhotoFreezeMadeElsewhereCountA
     QXGUIListenerManager const manager({mBus, mGUI, mFiles, mInstances, mIndex, mSlots, *mFlow, mRandom, mErrors,
                                         mEconomy, mEconomy, mFamily, &keyboard, &freeze});
     EXPECT_EQ(manager.getBuiltSteps(),
-              (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUIExhibitRankListener",
+              (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUILetterboxListener",
+                                        "QXGUIExhibitRankListener",
                                         "QXGUITextPopUpListener", "VirtualKeyboardHandler", "QXGUIOpenLayoutListener",
                                         "QXGUIPhotoFreezeMode", "QXGUIZooHubListener", "QXLostInputFocusHandler",
                                         "QXErrorMessageManager"}));
@@ -131,7 +132,8 @@ TEST_F(QXGUIListenerManagerTest, TheHintScreenAndTheTutorialHubNeedTheirLoaderAn
     services.tutorialShown = &shown;
     QXGUIListenerManager const manager(services);
     EXPECT_EQ(manager.getBuiltSteps(),
-              (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUIExhibitRankListener",
+              (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUILetterboxListener",
+                                        "QXGUIExhibitRankListener",
                                         "QXGUITextPopUpListener", "QXGUIHintScreenListener", "QXGUIOpenLayoutListener",
                                         "QXGUIZooHubListener", "QXGUITutorialHubListener", "QXLostInputFocusHandler",
                                         "QXErrorMessageManager"}));

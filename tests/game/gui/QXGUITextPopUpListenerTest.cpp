@@ -12,11 +12,13 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/gui/ScreenTestSupport.h"
 #include "game/gui/screens/QXGUIOpenLayoutListener.h"
+#include "logic/AllocationCounter.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "property/value/ZKPropertyVector.h"
+#include "support/HostAllocations.h"
 #include "ui/message/ZKGUIMessage.h"
 #include "ui/message/ZKUIMessageVals.h"
 
@@ -79,6 +81,13 @@ TEST_F(QXGUITextPopUpListenerTest, ARequestFillsTheDialogAndItsIconRow)
              m.setProperty(kHasTimeoutToken, false, kAllocBucketGeneral);
          },
          {contents("", "true,0.25,0.5", "5,500,200", "true")}},
+        {"a text longer than the movie's field, passed whole for the movie to wrap",
+         [](IZKPropertyMap& m)
+         {
+             m.setProperty(kUnicodeStringValueToken, ZKUnicodeString(std::u16string(600, u'w').c_str()),
+                           kAllocBucketGeneral);
+         },
+         {contents(std::string(600, 'w'))}},
         {"an icon row",
          [](IZKPropertyMap& m)
          {
@@ -148,4 +157,39 @@ TEST_F(QXGUITextPopUpListenerTest, MessagesOpenAndCloseTheirLayoutsOnce)
         mBus.dispatchMessage(ZKUMessage(type));
     EXPECT_EQ(seen, (std::vector<std::string>{"open AttackControlHint", "close AttackControlHint",
                                               "open Credits"}));
+}
+
+// After the first pop-up, the next ones reuse the argument vectors: a request with a text, an icon
+// and an icon row takes nothing from the game's heaps or the host's.
+TEST_F(QXGUITextPopUpListenerTest, PopUpsAfterTheFirstAllocateNothing)
+{
+    struct CountingLayout : ScreenTestLayout
+    {
+        void sendCommand(char const*, ZKURefCountedPtr<IZKPropertyVector> const*) override { ++count; }
+        unsigned long count = 0;
+    } layout;
+    layout.open = true;
+    mGUI.layouts["TextPopUp"] = &layout;
+    QXGUITextPopUpListener const listener(mBus, mGUI, true);
+    ZKURefCountedPtr<IZKPropertyMap> const request = newMap();
+    request->setProperty(kUnicodeStringValueToken, ZKUnicodeString(u"The tapir is cold"), kAllocBucketGeneral);
+    request->setProperty(kIconNameToken, ZKString("Scanner"), kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyVector> const row(new ZKPropertyVector);
+    for (char const* icon : {"Star", "Heart"})
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const overlay = newMap();
+        overlay->setProperty(kIconNameToken, ZKString(icon), kAllocBucketGeneral);
+        row->addProperty(kPropertyType_propertymap,
+                         ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, overlay));
+    }
+    request->setProperty(kOverlayListToken, row, kAllocBucketGeneral);
+    ZKPropertyMapMessage const show(ZKAMsg::ShowTextPopUp, request);
+    mBus.dispatchMessage(show);
+    AllocationCounter const counter;
+    unsigned long const host = hostAllocations();
+    for (int i = 0; i < 50; ++i)
+        mBus.dispatchMessage(show);
+    EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_EQ(hostAllocations(), host);
+    EXPECT_EQ(layout.count, 51u * 3u) << "the contents and two icons a pop-up";
 }

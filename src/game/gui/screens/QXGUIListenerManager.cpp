@@ -76,8 +76,14 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     build("QXGUIMainMenuListener", mMainMenu, services.bus,
           QXGUIMainMenuListener::Services{services.gui, services.index, services.slots, services.instances,
                                           services.flow, services.errors});
+    if (services.animalGameData != nullptr)
+    {
+        build("QXGUIZooMapLaunchScreenListener", mZooMapLaunch, services.bus, services.instances,
+              services.resources, *services.animalGameData, getViewPreparer());
+    }
     build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
           services.instances, services.random, mRankUpdater);
+    build("QXGUILetterboxListener", mLetterbox, services.bus);
     if (mViewParams && mUnlockData && services.tokenEconomy != nullptr && services.animalGameData != nullptr)
     {
         build("QXGUIFernwoldCardsListener", mCards, *mViewParams,

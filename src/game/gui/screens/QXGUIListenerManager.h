@@ -20,6 +20,7 @@
 #include "game/gui/screens/QXGUIFamilyHubListener.h"
 #include "game/gui/screens/QXGUIFernwoldCardsListener.h"
 #include "game/gui/screens/QXGUIHintScreenListener.h"
+#include "game/gui/screens/QXGUILetterboxListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
 #include "game/gui/screens/QXGUIOpenLayoutListener.h"
@@ -28,6 +29,7 @@
 #include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/gui/screens/QXGUITextPopUpListener.h"
 #include "game/gui/screens/QXGUITutorialHubListener.h"
+#include "game/gui/screens/QXGUIZooMapLaunchScreenListener.h"
 #include "game/gui/screens/QXInterimZooHubListener.h"
 #include "game/gui/screens/QXLostInputFocusHandler.h"
 #include "game/gui/screens/QXViewingPenData.h"
@@ -97,7 +99,7 @@ public:
         ZKULocale const* locale = nullptr;
         // The families the slot records mark new animals in and the family hub shows, and the current
         // exhibit the slot records read: without them (and without the slots and gallery filters)
-        // there is no slot updater, and without the families no family hub.
+        // there is no slot updater, and without the families no family hub and no zoo-map launch.
         QXAnimalGameData* animalGameData = nullptr;
         QXCurrentSettingData const* currentSetting = nullptr;
         // The hint screen's data loader and the saved tutorial flag: without them there is no hint
@@ -192,7 +194,9 @@ private:
     std::optional<QXNewAnimals> mNewAnimals;
     std::optional<QXGUIAnimalExhibitSlotUpdater> mSlotUpdater;
     std::optional<QXGUIMainMenuListener> mMainMenu;
+    std::optional<QXGUIZooMapLaunchScreenListener> mZooMapLaunch;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
+    std::optional<QXGUILetterboxListener> mLetterbox;
     std::optional<QXGUIFernwoldCardsListener> mCards;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
     std::optional<QXGUITextPopUpListener> mTextPopUp;
