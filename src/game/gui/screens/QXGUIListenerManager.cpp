@@ -3,6 +3,7 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "game/animal/QXAnimalGameData.h"
 #include "game/photo/QXPhotoSystem.h"
+#include "logic/tasks/ZKATaskSystem.h"
 
 #include <algorithm>
 
@@ -77,6 +78,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
                                           services.flow, services.errors});
     build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
           services.instances, services.random, mRankUpdater);
+    buildAchievementScreens(services);
     build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
     // The start-up configuration allows message boxes.
     build("QXGUITextPopUpListener", mTextPopUp, services.bus, services.gui, true);
@@ -90,6 +92,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     build("QXGUIOpenLayoutListener", mOpenLayout, services.bus);
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     buildHubs(services);
+    build("QXGUIMagicMomentsListener", mMagicMoments, services.bus, services.gui);
     if (services.tutorialShown != nullptr)
     {
         build("QXGUITutorialHubListener", mTutorialHub, services.bus, services.gui, services.flow, mViewingPen,
@@ -151,6 +154,22 @@ void QXGUIListenerManager::makeViewingPen(Services const& services)
                                                        services.instances, *mVisualModifier, *mViewPreparer,
                                                        *services.entityPreparer, *mInstanceDataCopier,
                                                        *services.animalGameData, services.errors});
+}
+
+void QXGUIListenerManager::buildAchievementScreens(Services const& services)
+{
+    if (services.taskSystem == nullptr || services.settings == nullptr || services.unlocks == nullptr ||
+        services.animalGameData == nullptr)
+    {
+        return;
+    }
+    ZKATaskSystem& tasks = *services.taskSystem;
+    build("QXGUIAchievementNotificationListener", mAchievementNotifications, services.bus, *services.settings, tasks,
+          services.gui, services.flow, services.errors);
+    build("QXGUIAchievementBrowserListener", mAchievementBrowser, services.bus,
+          QXGUIAchievementBrowserListener::Services{services.gui, tasks, tasks.getRecentTasks(), tasks.getDataSources(),
+                                                    *services.unlocks, services.resources, mRankUpdater,
+                                                    services.flow, services.slots, *services.animalGameData});
 }
 
 // The zoo, family and exhibit hubs, at their steps in order.

@@ -7,6 +7,8 @@
 #include "game/gui/screens/QXAnimalSlotSelection.h"
 #include "game/gui/screens/QXAnimalSlots.h"
 #include "game/gui/screens/QXErrorMessageManager.h"
+#include "game/gui/screens/QXGUIAchievementBrowserListener.h"
+#include "game/gui/screens/QXGUIAchievementNotificationListener.h"
 #include "game/gui/screens/QXGUI3DAnimalViewHandlerParams.h"
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
@@ -16,6 +18,7 @@
 #include "game/gui/screens/QXGUIFamilyHubListener.h"
 #include "game/gui/screens/QXGUIHintScreenListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
+#include "game/gui/screens/QXGUIMagicMomentsListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
 #include "game/gui/screens/QXGUIOpenLayoutListener.h"
 #include "game/gui/screens/QXGUIPhotoBrowserListener.h"
@@ -35,6 +38,7 @@
 class IZKNewManager;
 class IZKTaskSource;
 class IZKVirtualKeyboardHandler;
+class ZKATaskSystem;
 class ZKAUnlockManager;
 class ZKULocale;
 class QXAnimalGameData;
@@ -110,6 +114,9 @@ public:
         // photos no photo overlay.
         QXPhotoSystem* photos = nullptr;
         IZKPhotoExporter* photoExporter = nullptr;
+        // The task layer the achievement screens read: without it, and without the setting manager,
+        // the unlocks and the families, there are no achievement screens.
+        ZKATaskSystem* taskSystem = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -146,6 +153,7 @@ private:
     void buildPhotoScreens(Services const& services);
     void makeViewingPen(Services const& services);
     void buildHubs(Services const& services);
+    void buildAchievementScreens(Services const& services);
     template <class T, class... Arguments>
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
     void countMadeElsewhere(char const* step, void const* object);
@@ -168,6 +176,8 @@ private:
     std::optional<QXGUIAnimalExhibitSlotUpdater> mSlotUpdater;
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
+    std::optional<QXGUIAchievementNotificationListener> mAchievementNotifications;
+    std::optional<QXGUIAchievementBrowserListener> mAchievementBrowser;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
     std::optional<QXGUITextPopUpListener> mTextPopUp;
     std::optional<QXGUIHintScreenListener> mHintScreen;
@@ -178,6 +188,7 @@ private:
     std::optional<QXInterimZooHubListener> mZooHub;
     std::optional<QXGUIFamilyHubListener> mFamilyHub;
     std::optional<QXGUIExhibitHubListener> mExhibitHub;
+    std::optional<QXGUIMagicMomentsListener> mMagicMoments;
     std::optional<QXGUITutorialHubListener> mTutorialHub;
     std::optional<QXLostInputFocusHandler> mLostInputFocus;
     // The last built.
