@@ -438,9 +438,9 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "GUI layouts: 12 precached [MainMenu, ZooHub, FamilyHub, ExhibitHub, TutorialHub, PhotoBrowser, "
-                            "ToolWellPanel, HintScreen, LoadingScreen, WiiStrapScreen, "
-                            "VirtualKeyboardOverlay, PlayerCursor]" ||
+                    line == "GUI layouts: 15 precached [MainMenu, ZooHub, FamilyHub, ExhibitHub, TutorialHub, PhotoBrowser, "
+                            "ToolWellPanel, HintScreen, MagicMoments, LoadingScreen, AchievementBrowserScreen, "
+                            "WiiStrapScreen, AchievementPopups, VirtualKeyboardOverlay, PlayerCursor]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
                     isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isBehaviour || isParticles ||
