@@ -3,6 +3,7 @@
 // the awards screen lists the categories, then a category's achievements, then one achievement's
 // page, each a click on the row before. Every command the screens send is one their movies know.
 #include "flashkit/GFxEvent.h"
+#include "flashkit/GFxMovieRoot.h"
 #include "flashkit/GFxMovieView.h"
 #include "core/message/ZKAMsg.h"
 #include "game/app/GameAppTestSupport.h"
@@ -93,6 +94,9 @@ TEST_F(AchievementMoviesSampleDiscTest, TheFirstHeartsBannerShowsItsTitleAndItsA
     EXPECT_TRUE(banner.GetVisible("banner"));
     EXPECT_EQ(text(banner, "banner.title"), "First hearts");
     EXPECT_EQ(text(banner, "banner.heading"), "Award earned!");
+    auto const* const root = dynamic_cast<GFxMovieRoot const*>(&banner);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetInvokeCount("showAchievementPopup"), 1u);
     for (int frame = 0; frame < 160; ++frame)
         banner.Advance(1.0f / 30.0f);
     EXPECT_FALSE(banner.GetVisible("banner")) << "the banner goes after five seconds";
