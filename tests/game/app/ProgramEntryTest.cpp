@@ -814,12 +814,12 @@ constexpr char kScreenTrace[] = "OpenGUI,CloseGUI,UIStateTransition,MainMenuGUIA
                                 "ActivateModalUI,";
 } // namespace
 
-// The intro ends in the main menu: three empty slots, the first highlighted. Slot 0's "New zoo"
-// chooses it: the flow moves once from the menu to the zoo hub's first visit, the menu closes, the
-// zoo hub's place shows the loading screen with the exhibit's hints and asks for the exhibit, whose
-// ready story closes the loading screen as the setting completes; no modal layout opens. On the
-// same flash storage, once the zoo is saved, the next run's "Play" loads slot 0's zoo and moves to
-// the zoo hub itself.
+// The intro ends in the main menu (the achievement banners' layout opened first): three empty slots,
+// the first highlighted. Slot 0's "New zoo" chooses it: the flow moves once from the menu to the zoo
+// hub's first visit, the menu closes, the zoo hub's place shows the loading screen with the
+// exhibit's hints and asks for the exhibit, whose ready story closes the loading screen as the
+// setting completes; no modal layout opens. On the same flash storage, once the zoo is saved, the
+// next run's "Play" loads slot 0's zoo and moves to the zoo hub itself.
 TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen)
 {
     EXPECT_TRUE(matchesGolden("main_menu", screenAfter(180, MenuStart::Stay), kGoldenTolerance, kGoldenDiffering));
@@ -842,6 +842,7 @@ TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_EQ(screenMessages(run),
               (std::vector<std::string>{
+                  "Message OpenGUI {GUIName AchievementPopups}",
                   "Message OpenGUI {GUIName MainMenu}",
                   "Message MainMenuGUIAction {IntValue 0, UIAction ZooSelected}",
                   "Message UIStateTransition {NextUIState 2, PreviousUIState 1}",
