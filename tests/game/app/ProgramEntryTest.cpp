@@ -814,12 +814,12 @@ constexpr char kScreenTrace[] = "OpenGUI,CloseGUI,UIStateTransition,MainMenuGUIA
                                 "ActivateModalUI,";
 } // namespace
 
-// The intro ends in the main menu (the achievement banners' layout opened first): three empty slots,
-// the first highlighted. Slot 0's "New zoo" chooses it: the flow moves once from the menu to the zoo
-// hub's first visit, the menu closes, the zoo hub's place shows the loading screen with the
-// exhibit's hints and asks for the exhibit, whose ready story closes the loading screen as the
-// setting completes; no modal layout opens. On the same flash storage, once the zoo is saved, the
-// next run's "Play" loads slot 0's zoo and moves to the zoo hub itself.
+// The intro ends in the main menu: three empty slots, the first highlighted. Slot 0's "New zoo"
+// chooses it: the flow moves once from the menu to the zoo hub's first visit, the menu closes, the
+// zoo hub's place shows the loading screen with the exhibit's hints and asks for the exhibit, whose
+// ready story closes the loading screen as the setting completes; no modal layout opens. On the
+// same flash storage, once the zoo is saved, the next run's "Play" loads slot 0's zoo and moves to
+// the zoo hub itself.
 TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen)
 {
     EXPECT_TRUE(matchesGolden("main_menu", screenAfter(180, MenuStart::Stay), kGoldenTolerance, kGoldenDiffering));
@@ -842,7 +842,6 @@ TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_EQ(screenMessages(run),
               (std::vector<std::string>{
-                  "Message OpenGUI {GUIName AchievementPopups}",
                   "Message OpenGUI {GUIName MainMenu}",
                   "Message MainMenuGUIAction {IntValue 0, UIAction ZooSelected}",
                   "Message UIStateTransition {NextUIState 2, PreviousUIState 1}",
@@ -1593,6 +1592,17 @@ TEST(ProgramEntryTest, TheFirstHeartsAchievementIsAnnouncedWithItsBanner)
 {
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    // The banners' layout is not opened by the sample disc's stories yet: this disc's main menu opens
+    // it first.
+    std::filesystem::path const menu = disc.root() / "data/00_Retail/Config/Story/00_Retail/SampleMainMenu.xml";
+    std::string story = readFile(menu);
+    std::string const events = R"(<Property name="OnEnterEvents" type="propertyvector">)";
+    story.insert(story.find(events) + events.size(),
+                 R"(<Property name="" type="propertymap"><Property name="MessageDescription" type="propertymap">)"
+                 R"(<Property name="type" type="stringtoken" val="OpenGUI" /><Property name="val" type="propertymap">)"
+                 R"(<Property name="GUIName" type="stringtoken" val="AchievementPopups" /></Property></Property>)"
+                 R"(</Property>)");
+    std::ofstream(menu) << story;
     ProgramRun run;
     GoldenPicture const banner = exhibitAfter(disc, kExhibitShown + 35, &run, "",
                                               "ZK_TRACE_MESSAGES=AchievementCompleted,EarnedStars,EarnedTokens,OpenGUI ");
