@@ -801,7 +801,7 @@ void QXServiceLayer::createScreens()
          &mpEconomy->getUnlockManager(), &mpEconomy->getNewManager(), mpTaskSystem, &locale, mpAnimalGameData,
          mpCurrentSettingData, &mpInputInitializer->getParameterizedLoader(), &mpSaveGameSystem->getTutorialShown(),
          mpAnimalGenerator, mpSettingManager, getSoundManager(), mpEntityPreparer, mpPropertyKeyToTypeMap, mpZooData, mpSaveGameSystem,
-         mpPhotoSystem, mpPhotoExporter, mpEntityGroups, mpAnimalExporter, mpEconomy}));
+         mpPhotoSystem, mpPhotoExporter, mpEntityGroups, mpAnimalExporter, mpEconomy, mpTaskSystem}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
     // The viewed animal's voice performances, one at a time, played out on the GUI's frames.
     mpVocalPerformances = required(new (QXInputInitializer::kAllocBucket)

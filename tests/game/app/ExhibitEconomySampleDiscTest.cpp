@@ -158,7 +158,8 @@ TEST(ExhibitEconomySampleDiscTest, TheStoryEarnsTheExhibitItsFirstRankAndTheStat
         EXPECT_EQ(exhibit.getStarCount(), 3u);
         EXPECT_EQ(exhibit.getToStars().getValue(), 9u);
         EXPECT_EQ(exhibit.getToStars().getTotalToNextTier(), 20u);
-        EXPECT_EQ(economy.getTokenUnlocksAvailable(), 2u);
+        // The rank's tokens and the first-hearts achievement's.
+        EXPECT_EQ(economy.getTokenUnlocksAvailable(), 2u + 5u);
 
         // The exhibit's setting shows the bench opened by the first achievement and the kiosk's price.
         auto* const current = dynamic_cast<QXSetting*>(services.getSettingManager().getSetting());
@@ -203,7 +204,7 @@ TEST(ExhibitEconomySampleDiscTest, TheStoryEarnsTheExhibitItsFirstRankAndTheStat
         ScreenTestLayout panel;
         updater.sendCurrentExhibitRank(panel, QXRankDisplays::kHeartMeter);
         updater.sendTokenCount(panel);
-        EXPECT_EQ(panel.commands, (std::vector<std::string>{"setUserRank(100,9,2,false,24)", "setTokenCount(2,0)"}));
+        EXPECT_EQ(panel.commands, (std::vector<std::string>{"setUserRank(100,9,2,false,24)", "setTokenCount(7,0)"}));
         // The inventory the screens offer, read through the disc's entity groups: the toy's group is
         // kept from babies, the treat has no group.
         ZKURefCountedPtr<IZKPropertyMap> const inventory = resources.loadTyped<IZKPropertyMap>(

@@ -1551,13 +1551,21 @@ TEST(ProgramEntryTest, TheExhibitEarnsItsFirstRankAsTheStoryRuns)
     ProgramRun run;
     exhibitAfter(disc, 300 + kMenuFramesWithoutIntro, &run, "",
                  "ZK_TRACE_MESSAGES=EarnedHearts,StartChallengeTask,EndChallengeTask,UnlockEvent,EarnedTokens,"
-                 "EarnedExhibitRank ");
+                 "EarnedExhibitRank,AchievementCompleted,EarnedStars ");
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     auto const start = std::ranges::find(run.lines, "Message StartChallengeTask {StateID SampleHeartChallenge}");
     auto const end = std::ranges::find(run.lines, "Message EndChallengeTask");
     ASSERT_LT(start, end);
     std::string const heart = "Message EarnedHearts {IntValue 1}";
     EXPECT_EQ(std::count(run.lines.begin(), start, heart), 3);
+    // The third heart completes the first-hearts achievement, which opens its unlockable and earns
+    // its star and tokens before the story starts the challenge.
+    std::vector<std::string> const beforeStart(std::ranges::find(run.lines, "Message AchievementCompleted {TaskID SampleFirstHearts}"), start);
+    EXPECT_EQ(beforeStart, (std::vector<std::string>{"Message AchievementCompleted {TaskID SampleFirstHearts}",
+                                                     "Message UnlockEvent {UnlockableID SampleBench}",
+                                                     "Message EarnedStars {1}",
+                                                     "Message EarnedTokens {" + tokenConstant("SampleTaskTokens") + "}"}));
+    EXPECT_EQ(countLines(run, "Message AchievementCompleted {TaskID SampleFirstHearts}"), 1);
     EXPECT_EQ(std::count(start, end, heart), 4);
     auto const rank = std::ranges::find(end, run.lines.end(), "Message EarnedExhibitRank {RankIndex 1}");
     std::vector<std::string> after;
@@ -1569,16 +1577,49 @@ TEST(ProgramEntryTest, TheExhibitEarnsItsFirstRankAsTheStoryRuns)
 
     // The exhibit's first rank asks 3 stars of 5 hearts: the 24 hearts counted make 3 stars and
     // rank 1, whose 20 hearts a star leave 9 towards the next. The award is the disc's heart delta,
-    // so it earns the disc's tokens.
+    // so it earns the disc's tokens, on top of the achievement's.
     EXPECT_EQ(countLines(run, "Message EarnedExhibitRank {RankIndex 1}"), 1);
     EXPECT_EQ(countLines(run, "Exhibit rank earned: SampleExhibit, rank index 1, stars 3 (0 towards the next "
                               "rank), hearts 9 towards the next star, tokens " +
-                                  tokenConstant("TokensAwardedOnHeartDelta")),
+                                  std::to_string(std::stoi(tokenConstant("TokensAwardedOnHeartDelta")) +
+                                                 std::stoi(tokenConstant("SampleTaskTokens")))),
               1);
     EXPECT_EQ(tokenConstant("HeartDeltaForTokenAward"), "20");
     EXPECT_EQ(countLines(run, "Message EarnedTokens {" + tokenConstant("TokensAwardedOnHeartDelta") + "}"), 1);
     // The first-hearts achievement opens the bench the unlock data lists.
     EXPECT_EQ(countLines(run, "Message UnlockEvent {UnlockableID SampleBench}"), 1);
+}
+
+// The third heart of the opening story completes the first-hearts achievement once: its star and
+// tokens are earned and its banner, open since the main menu, shows its title over the exhibit.
+TEST(ProgramEntryTest, TheFirstHeartsAchievementIsAnnouncedWithItsBanner)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    // The banners' layout is not opened by the sample disc's stories yet: this disc's main menu opens
+    // it first.
+    std::filesystem::path const menu = disc.root() / "data/00_Retail/Config/Story/00_Retail/SampleMainMenu.xml";
+    std::string story = readFile(menu);
+    std::string const events = R"(<Property name="OnEnterEvents" type="propertyvector">)";
+    story.insert(story.find(events) + events.size(),
+                 R"(<Property name="" type="propertymap"><Property name="MessageDescription" type="propertymap">)"
+                 R"(<Property name="type" type="stringtoken" val="OpenGUI" /><Property name="val" type="propertymap">)"
+                 R"(<Property name="GUIName" type="stringtoken" val="AchievementPopups" /></Property></Property>)"
+                 R"(</Property>)");
+    std::ofstream(menu) << story;
+    ProgramRun run;
+    GoldenPicture const banner = exhibitAfter(disc, kExhibitShown + 35, &run, "",
+                                              "ZK_TRACE_MESSAGES=AchievementCompleted,EarnedStars,EarnedTokens,OpenGUI ");
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    auto const completed = std::ranges::find(run.lines, "Message AchievementCompleted {TaskID SampleFirstHearts}");
+    ASSERT_NE(completed, run.lines.end());
+    EXPECT_EQ(std::vector<std::string>(completed + 1, std::min(completed + 3, run.lines.end())),
+              (std::vector<std::string>{"Message EarnedStars {1}",
+                                        "Message EarnedTokens {" + tokenConstant("SampleTaskTokens") + "}"}));
+    EXPECT_EQ(countLines(run, "Message AchievementCompleted {TaskID SampleFirstHearts}"), 1);
+    EXPECT_EQ(countLines(run, "Message OpenGUI {GUIName AchievementPopups}"), 1);
+    // The banner's panel, its title "First hearts" from the English table and its one star.
+    EXPECT_TRUE(matchesGolden("achievement_banner", banner, kGoldenTolerance, kGoldenDiffering));
 }
 
 TEST(ProgramEntryTest, TheStrapScreenCoversTheViewWithItsTextUntilItCloses)

@@ -1130,8 +1130,8 @@ TEST(QXServiceLayerTest, TheSampleTasksAndChallengeRunOnTheProgramsTaskSystem)
         EXPECT_FALSE(firstHearts->isComplete());
         visit();
         EXPECT_TRUE(firstHearts->isComplete());
-        EXPECT_EQ(heard.popUps, (std::vector<std::u16string>{u"{id:SampleFirstHeartsTitle}\n33%",
-                                                             u"{id:SampleFirstHeartsTitle}\n66%"}));
+        EXPECT_EQ(heard.popUps, (std::vector<std::u16string>{u"{id:AC_FIRSTHEARTS}\n33%",
+                                                             u"{id:AC_FIRSTHEARTS}\n66%"}));
         EXPECT_EQ(heard.dialogTypes, (std::vector<std::string>{"Award", "Award"}));
         IZKAGameTask::Tasks const& zookeeping =
             tasks.getRecentTasks().getRecentTasksForCategory(id("Zookeeping"));

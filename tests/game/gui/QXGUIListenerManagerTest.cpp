@@ -62,7 +62,8 @@ TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLa
     EXPECT_EQ(built, (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener",
                                                "QXGUILetterboxListener", "QXGUIExhibitRankListener", "QXGUITextPopUpListener",
                                                "QXGUIOpenLayoutListener", "QXGUIZooHubListener",
-                                               "QXLostInputFocusHandler", "QXErrorMessageManager"}));
+                                               "QXGUIMagicMomentsListener", "QXLostInputFocusHandler",
+                                               "QXErrorMessageManager"}));
     EXPECT_EQ(built.back(), steps.back()) << "the error message manager is the last built";
     auto const position = [&](std::string const& name)
     { return std::ranges::find_if(steps, [&](char const* step) { return name == step; }) - steps.begin(); };
@@ -71,7 +72,7 @@ TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLa
     EXPECT_TRUE(waiting.starts_with("Screens waiting: QXGUIExhibitAnimalInfoListener, QXGUIToolWellListener, "
                                     "QXGUIZooMapLaunchScreenListener, "))
         << waiting;
-    EXPECT_TRUE(waiting.ends_with(", QXGUIMagicMomentsListener, QXGUITutorialHubListener")) << waiting;
+    EXPECT_TRUE(waiting.ends_with(", QXGUIAnimalGalleryListener, QXGUITutorialHubListener")) << waiting;
     EXPECT_EQ(waiting.find("QXGUIMainMenuListener"), std::string::npos);
 
     HeardMessages heard(mBus, {QXMessageTypes::ActivateLoadingScreen, QXMessageTypes::ShowLoadingHint,
@@ -110,8 +111,8 @@ TEST_F(QXGUIListenerManagerTest, TheKeyboardAndThePhotoFreezeMadeElsewhereCountA
               (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUILetterboxListener",
                                         "QXGUIExhibitRankListener",
                                         "QXGUITextPopUpListener", "VirtualKeyboardHandler", "QXGUIOpenLayoutListener",
-                                        "QXGUIPhotoFreezeMode", "QXGUIZooHubListener", "QXLostInputFocusHandler",
-                                        "QXErrorMessageManager"}));
+                                        "QXGUIPhotoFreezeMode", "QXGUIZooHubListener", "QXGUIMagicMomentsListener",
+                                        "QXLostInputFocusHandler", "QXErrorMessageManager"}));
     std::string const waiting = manager.describeWaiting();
     EXPECT_EQ(waiting.find("VirtualKeyboardHandler"), std::string::npos) << waiting;
     EXPECT_EQ(waiting.find("QXGUIPhotoFreezeMode"), std::string::npos) << waiting;
@@ -135,8 +136,8 @@ TEST_F(QXGUIListenerManagerTest, TheHintScreenAndTheTutorialHubNeedTheirLoaderAn
               (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUILetterboxListener",
                                         "QXGUIExhibitRankListener",
                                         "QXGUITextPopUpListener", "QXGUIHintScreenListener", "QXGUIOpenLayoutListener",
-                                        "QXGUIZooHubListener", "QXGUITutorialHubListener", "QXLostInputFocusHandler",
-                                        "QXErrorMessageManager"}));
+                                        "QXGUIZooHubListener", "QXGUIMagicMomentsListener", "QXGUITutorialHubListener",
+                                        "QXLostInputFocusHandler", "QXErrorMessageManager"}));
     EXPECT_EQ(manager.describeWaiting().find("QXGUITutorialHubListener"), std::string::npos);
     EXPECT_EQ(mErrors.reports.size(), 1u) << "the hint file is not among the test's files";
 }

@@ -3,6 +3,7 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "game/animal/QXAnimalGameData.h"
 #include "game/photo/QXPhotoSystem.h"
+#include "logic/tasks/ZKATaskSystem.h"
 
 #include <algorithm>
 
@@ -84,6 +85,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
           services.instances, services.random, mRankUpdater);
     build("QXGUILetterboxListener", mLetterbox, services.bus);
+    buildAchievementScreens(services);
     if (mViewParams && mUnlockData && services.tokenEconomy != nullptr && services.animalGameData != nullptr)
     {
         build("QXGUIFernwoldCardsListener", mCards, *mViewParams,
@@ -104,6 +106,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     buildAnimalScreens(services);
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     buildHubs(services);
+    build("QXGUIMagicMomentsListener", mMagicMoments, services.bus, services.gui);
     if (services.tutorialShown != nullptr)
     {
         build("QXGUITutorialHubListener", mTutorialHub, services.bus, services.gui, services.flow, mViewingPen,
@@ -165,6 +168,22 @@ void QXGUIListenerManager::makeViewingPen(Services const& services)
                                                        services.instances, *mVisualModifier, *mViewPreparer,
                                                        *services.entityPreparer, *mInstanceDataCopier,
                                                        *services.animalGameData, services.errors});
+}
+
+void QXGUIListenerManager::buildAchievementScreens(Services const& services)
+{
+    if (services.taskSystem == nullptr || services.settings == nullptr || services.unlocks == nullptr ||
+        services.animalGameData == nullptr)
+    {
+        return;
+    }
+    ZKATaskSystem& tasks = *services.taskSystem;
+    build("QXGUIAchievementNotificationListener", mAchievementNotifications, services.bus, *services.settings, tasks,
+          services.gui, services.flow, services.errors);
+    build("QXGUIAchievementBrowserListener", mAchievementBrowser, services.bus,
+          QXGUIAchievementBrowserListener::Services{services.gui, tasks, tasks.getRecentTasks(), tasks.getDataSources(),
+                                                    *services.unlocks, services.resources, mRankUpdater,
+                                                    services.flow, services.slots, *services.animalGameData});
 }
 
 // The zoo, family and exhibit hubs, at their steps in order.

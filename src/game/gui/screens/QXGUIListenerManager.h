@@ -7,6 +7,8 @@
 #include "game/gui/screens/QXAnimalSlotSelection.h"
 #include "game/gui/screens/QXAnimalSlots.h"
 #include "game/gui/screens/QXErrorMessageManager.h"
+#include "game/gui/screens/QXGUIAchievementBrowserListener.h"
+#include "game/gui/screens/QXGUIAchievementNotificationListener.h"
 #include "game/gui/screens/QXGUI3DAnimalViewHandlerParams.h"
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
@@ -22,6 +24,7 @@
 #include "game/gui/screens/QXGUIHintScreenListener.h"
 #include "game/gui/screens/QXGUILetterboxListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
+#include "game/gui/screens/QXGUIMagicMomentsListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
 #include "game/gui/screens/QXGUIOpenLayoutListener.h"
 #include "game/gui/screens/QXGUIPhotoBrowserListener.h"
@@ -44,6 +47,7 @@ class IQXAnimalExporter;
 class IZKNewManager;
 class IZKTaskSource;
 class IZKVirtualKeyboardHandler;
+class ZKATaskSystem;
 class ZKAUnlockManager;
 class ZKULocale;
 class QXAnimalGameData;
@@ -127,6 +131,9 @@ public:
         ZKAEntityGroupIDMapper const* entityGroups = nullptr;
         IQXAnimalExporter* animalExporter = nullptr;
         QXEconomyManager* tokenEconomy = nullptr;
+        // The task layer the achievement screens read: without it, and without the setting manager,
+        // the unlocks and the families, there are no achievement screens.
+        ZKATaskSystem* taskSystem = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -171,6 +178,7 @@ private:
     void buildInfoScreenUpdater(Services const& services);
     void buildAnimalScreens(Services const& services);
     void buildGallery(Services const& services);
+    void buildAchievementScreens(Services const& services);
     template <class T, class... Arguments>
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
     void countMadeElsewhere(char const* step, void const* object);
@@ -197,6 +205,8 @@ private:
     std::optional<QXGUIZooMapLaunchScreenListener> mZooMapLaunch;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUILetterboxListener> mLetterbox;
+    std::optional<QXGUIAchievementNotificationListener> mAchievementNotifications;
+    std::optional<QXGUIAchievementBrowserListener> mAchievementBrowser;
     std::optional<QXGUIFernwoldCardsListener> mCards;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
     std::optional<QXGUITextPopUpListener> mTextPopUp;
@@ -211,6 +221,7 @@ private:
     std::optional<QXGUIFamilyHubListener> mFamilyHub;
     std::optional<QXGUIExhibitHubListener> mExhibitHub;
     std::optional<QXGUIAnimalGalleryListener> mGallery;
+    std::optional<QXGUIMagicMomentsListener> mMagicMoments;
     std::optional<QXGUITutorialHubListener> mTutorialHub;
     std::optional<QXLostInputFocusHandler> mLostInputFocus;
     // The last built.

@@ -450,7 +450,13 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::BuildSpecificItemInSlot", &QXMessageTypes::BuildSpecificItemInSlot},
         {"QXMessageTypes::EnableVelocityEffects", &QXMessageTypes::EnableVelocityEffects},
         {"QXMessageTypes::ErrorMessageResponse", &QXMessageTypes::ErrorMessageResponse},
-        {"ZKAMsg::CycleAllBuildSlots", &ZKAMsg::CycleAllBuildSlots}};
+        {"ZKAMsg::CycleAllBuildSlots", &ZKAMsg::CycleAllBuildSlots},
+        {"QXMessageTypes::ShowAllAchievements", &QXMessageTypes::ShowAllAchievements},
+        {"QXMessageTypes::EarnedStars", &QXMessageTypes::EarnedStars},
+        {"ZKAMsg::EarnedTokens", &ZKAMsg::EarnedTokens},
+        {"QXMessageTypes::ProhibitPauseMenu", &QXMessageTypes::ProhibitPauseMenu},
+        {"QXMessageTypes::ActivateKeeperPromotionDialog", &QXMessageTypes::ActivateKeeperPromotionDialog},
+        {"QXMessageTypes::ActivateAchievementBrowserScreen", &QXMessageTypes::ActivateAchievementBrowserScreen}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
