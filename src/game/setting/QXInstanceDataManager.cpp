@@ -22,6 +22,7 @@
 #include "render/material/IZKRTexture.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 QXInstanceDataManager::QXInstanceDataManager(IZKUResourceManager& resources, IZKUGUIDGenerator& guids,
@@ -51,6 +52,12 @@ ZKStringToken const& QXInstanceDataManager::getAnimalViewingPenInstanceID()
     return sAnimalViewingPen;
 }
 
+ZKStringToken const& QXInstanceDataManager::getTutorialHubInstanceID()
+{
+    static ZKStringToken const sTutorialHub("UI_Tutorial_Hub");
+    return sTutorialHub;
+}
+
 ZKStringToken const& QXInstanceDataManager::getAchievementBrowserInstanceID()
 {
     static ZKStringToken const sAchievementBrowser("UI_Achievement_Browser");
@@ -60,9 +67,17 @@ ZKStringToken const& QXInstanceDataManager::getAchievementBrowserInstanceID()
 void QXInstanceDataManager::loadFromPropertyMap(IZKPropertyMap const& map, unsigned int version)
 {
     load(map, version, false);
-    if (version >= kFirstSavedVersion && find(getAnimalViewingPenInstanceID()) == nullptr)
+    if (version < kFirstSavedVersion)
     {
-        addStartingInstance(getAnimalViewingPenInstanceID());
+        return;
+    }
+    // Places a save made before they existed does not hold: the screens that show them need them.
+    for (ZKStringToken const* const place : {&getAnimalViewingPenInstanceID(), &getTutorialHubInstanceID()})
+    {
+        if (find(*place) == nullptr)
+        {
+            addStartingInstance(*place);
+        }
     }
 }
 

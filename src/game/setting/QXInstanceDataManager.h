@@ -50,6 +50,7 @@ public:
 
     static ZKStringToken const& getGalleryRepositoryInstanceID();
     static ZKStringToken const& getAnimalViewingPenInstanceID();
+    static ZKStringToken const& getTutorialHubInstanceID();
     static ZKStringToken const& getAchievementBrowserInstanceID();
 
     void loadFromPropertyMap(IZKPropertyMap const& map, unsigned int version) override;

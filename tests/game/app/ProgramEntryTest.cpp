@@ -1930,15 +1930,15 @@ TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAnd
     EXPECT_LT(saves[0], loads[1]);
     std::string const firstSave = first.lines[saves[0]].substr(saved.size());
     // The sample exhibit at its second rank (its three animals' hearts earn it within the story), the
-    // one star animal kept in the gallery and the empty viewing pen, each instance with its entities
-    // by name, and the play time of the story so far.
+    // one star animal kept in the gallery, the empty viewing pen and the empty place behind the
+    // tutorial hub, each instance with its entities by name, and the play time of the story so far.
     EXPECT_TRUE(firstSave.starts_with("zoo \"{id:UI_DEFAULTZOO}\", exhibits 2 [rank 0, ")) << firstSave;
     EXPECT_NE(firstSave.find(", rank 2, stars "), std::string::npos) << firstSave;
-    EXPECT_NE(firstSave.find("instances 3 [SampleExhibit 3 (Objects/Exhibit/Animal.dsc, Objects/Exhibit/Penguin.dsc, "
+    EXPECT_NE(firstSave.find("instances 4 [SampleExhibit 3 (Objects/Exhibit/Animal.dsc, Objects/Exhibit/Penguin.dsc, "
                              "Objects/Exhibit/Monkey.dsc), Gallery_Repository 1 ("),
               std::string::npos)
         << firstSave;
-    EXPECT_NE(firstSave.find("UI_Animal_Viewing_Pen 0 ()]"), std::string::npos)
+    EXPECT_NE(firstSave.find("UI_Animal_Viewing_Pen 0 (), UI_Tutorial_Hub 0 ()]"), std::string::npos)
         << firstSave;
     std::size_t const played = firstSave.find("play time ");
     ASSERT_NE(played, std::string::npos) << firstSave;

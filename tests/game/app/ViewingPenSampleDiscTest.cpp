@@ -24,6 +24,15 @@
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIAnimalViewVocalPerformanceController.h"
 #include "game/gui/screens/QXGUIListenerManager.h"
+#include "game/app/registry/QXMessageTypes.h"
+#include "game/gui/screens/QXAnimalSlot.h"
+#include "game/gui/screens/QXAnimalSlots.h"
+#include "game/gui/screens/QXViewingPenData.h"
+#include "game/gui/screens/QXGUIStateMachineFactory.h"
+#include "game/gui/screens/QXGUIStateMachine.h"
+#include "game/gui/screens/QXGUIRankUpdater.h"
+#include "game/gui/screens/QXGUIExhibitHubListener.h"
+#include "game/gui/ScreenTestSupport.h"
 #include "game/setting/IQXSettingEntityPreparer.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
@@ -386,4 +395,74 @@ TEST_F(ViewingPenSampleDiscTest, TheViewedAnimalTakesAnotherAnimalsWholeLook)
     EXPECT_NEAR((*colors)[0]->get<ZKUVector3>().x, 0.55f, 1.0e-5f);
     EXPECT_TRUE(errors.reports.empty()) << errors.reports.front();
     preparer.unprepareAnimalViewSetting();
+}
+
+// The exhibit hub's pen animal takes on the selected slot's animal as the hub opens and as another
+// slot is selected; an emptied slot leaves it.
+TEST_F(ViewingPenSampleDiscTest, TheExhibitHubsPenAnimalFollowsTheSelectedSlotsAnimal)
+{
+    QXGUIListenerManager& screens = *services.getListenerManager();
+    QXInstanceDataManager& game = services.getInstanceData();
+    ASSERT_TRUE(game.loadGameStartingInstancesConfig());
+    std::vector<unsigned int> exhibit;
+    std::vector<unsigned int> gallery;
+    game.getEntityGUIDListForSetting(ZKStringToken("SampleExhibit"), exhibit);
+    game.getEntityGUIDListForSetting(QXInstanceDataManager::getGalleryRepositoryInstanceID(), gallery);
+    ASSERT_EQ(exhibit.size(), 3u);
+    ASSERT_EQ(gallery.size(), 1u);
+    auto const name = [&game](unsigned int guid, char16_t const* text)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const data = game.getEntityInstanceByGUID(guid);
+        ASSERT_TRUE(data);
+        data->setProperty(kAnimalDisplayNameToken, ZKUnicodeString(text), kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyVector> const copied(new ZKPropertyVector);
+        copied->addProperty(kPropertyType_stringtoken, ZKPropertyValueFactory::private_create_calledFromMacro(
+                                                           kAllocBucketGeneral, ZKStringToken("AnimalDisplayName")));
+        data->setProperty(kCopyFromTemplateDataToken, copied, kAllocBucketGeneral);
+    };
+    name(exhibit[0], u"Resident");
+    name(gallery[0], u"Newcomer");
+
+    services.getAnimalGameData().setCurrentFamily(ZKStringToken("StrongHoofed"));
+    ScreenTestGUIManager gui;
+    ScreenTestLayout layout;
+    gui.layouts["ExhibitHub"] = &layout;
+    ScreenTestEconomy economy;
+    QXGUIRankUpdater ranks{economy, services.getAnimalGameData(), services.getAnimalGameData().getCurrentFamily()};
+    QXViewingPenData pen;
+    QXGUIStateMachine* const flow = QXGUIStateMachineFactory::createGUIStateMachine(services.getMessageHandler());
+    flow->setCurrentState(QXGUIStateIDs::kExhibitHubAdult);
+    {
+        QXGUIExhibitHubListener hub(params(), {gui, services.getAnimalGameData(), pen, ranks, *flow,
+                                               *screens.getAnimalSlots(), *screens.getSlotUpdater(),
+                                               *screens.getSlotSelection()});
+        auto const click = [this](char const* action, unsigned int slot = 0)
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const map = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+            map->setProperty(kUIActionToken, ZKStringToken(action), kAllocBucketGeneral);
+            map->setProperty(kGUISlotIDToken, slot, kAllocBucketGeneral);
+            services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::ExhibitHubGUIAction, map));
+        };
+        auto const viewed = [&hub]
+        {
+            IZKEntity const* const animal = hub.getEntityInSetting();
+            std::u16string text = u"(none)";
+            if (animal != nullptr)
+                text = animal->getUnicodeString(kAnimalDisplayNameToken, ZKUnicodeString()).c_str();
+            return text;
+        };
+        hub.handleActivate();
+        EXPECT_EQ(viewed(), u"Resident") << "opening";
+        screens.getAnimalSlots()->getSlotAt(1).set(gallery[0]);
+        click("SlotSelected", 1u);
+        EXPECT_EQ(viewed(), u"Newcomer") << "another slot selected";
+        click("SlotSelected", 0u);
+        EXPECT_EQ(viewed(), u"Resident") << "back to the first";
+        click("removeClicked");
+        EXPECT_TRUE(screens.getAnimalSlots()->getSlotAt(0).isEmpty());
+        EXPECT_EQ(viewed(), u"Resident") << "an emptied slot leaves the animal";
+        preparer.unprepareAnimalViewSetting();
+        hub.handleDeactivate();
+    }
+    QXGUIStateMachineFactory::destroyGUIStateMachine(flow);
 }

@@ -489,6 +489,37 @@ TEST_F(QXInstanceDataManagerTest, ASaveWithoutTheViewingPenGetsTheStartingOneOnL
     EXPECT_TRUE(mErrors.reports.empty());
 }
 
+// A save from before the tutorial hub's place existed gets it from the starting file too, beside a
+// pen it already holds.
+TEST_F(QXInstanceDataManagerTest, ASaveWithoutTheTutorialHubsPlaceGetsTheStartingOneOnLoad)
+{
+    mResources.startingInstances = QXInstanceDataManagerTestSavedForm(
+        {"SampleExhibit", "UI_Animal_Viewing_Pen", "UI_Tutorial_Hub"}, {{"SampleExhibit", {5}}});
+    ZKURefCountedPtr<IZKPropertyMap> const startingPlace = ZKAPropertyMapList::findMap(
+        mResources.startingInstances->getPropertyVector(kSettingInstancesToken, nullptr).get(), kInstanceNameToken,
+        ZKStringToken("UI_Tutorial_Hub"));
+    startingPlace->setProperty(kSettingToken, ZKUnicodeStringToken(ZKUnicodeString(u"Pen/Pen.xml")),
+                               kAllocBucketGeneral);
+    ZKAPropertyMapList::findMap(mResources.startingInstances->getPropertyVector(kSettingInstancesToken, nullptr).get(),
+                                kInstanceNameToken, ZKStringToken("UI_Animal_Viewing_Pen"))
+        ->setProperty(kSettingToken, ZKUnicodeStringToken(ZKUnicodeString(u"Pen/Pen.xml")), kAllocBucketGeneral);
+
+    mManager.loadFromPropertyMap(*QXInstanceDataManagerTestSavedForm({"Exhibit", "UI_Animal_Viewing_Pen"},
+                                                                     {{"Exhibit", {7}}}),
+                                 QXInstanceDataManager::kFirstSavedVersion);
+    ZKURefCountedConstPtr<IZKPropertyMap> const loaded =
+        mManager.getSettingInstanceData(ZKIdentifier(QXInstanceDataManager::getTutorialHubInstanceID()));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr(),
+              ZKUnicodeString(u"Pen/Pen.xml"));
+    ZKURefCountedConstPtr<IZKPropertyMap> const pen =
+        mManager.getSettingInstanceData(ZKIdentifier(QXInstanceDataManager::getAnimalViewingPenInstanceID()));
+    ASSERT_TRUE(pen);
+    EXPECT_TRUE(pen->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr().empty())
+        << "the saved pen is kept as it was";
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
 // Noise a JPEG cannot shrink, or one flat colour.
 ZKURefCountedPtr<IZKRTexture> QXInstanceDataManagerTestPicture(unsigned int size, bool noisy)
 {

@@ -125,6 +125,7 @@ void QXGUIExhibitHubListener::showExhibit(IZKGUILayout& layout, ZKStringToken co
     preparer.prepareAnimalViewSetting();
     preparer.setAnimalAsAudible(false);
     setEntityUsingInstanceName();
+    updateViewedAnimal();
     layout.sendCommand("updateUI", nullptr);
 }
 
@@ -193,6 +194,7 @@ void QXGUIExhibitHubListener::selectSlot(IZKPropertyMap const& action)
     {
         mSelectedSlot = index;
         mServices.selection.changeSlot(index);
+        updateViewedAnimal();
     }
     if (mServices.slots.getSlotAt(index).isEmpty())
     {
@@ -214,6 +216,10 @@ void QXGUIExhibitHubListener::fillAtRandom()
     if (mpLayout != nullptr)
     {
         mServices.slotUpdater.updateExhibitSlotsInUI(*mpLayout);
+    }
+    updateViewedAnimal();
+    if (mpLayout != nullptr)
+    {
         mpLayout->sendCommand("updateUI", nullptr);
     }
 }
@@ -224,6 +230,21 @@ void QXGUIExhibitHubListener::updateCurrentSlot()
     if (mpLayout != nullptr && slot != nullptr)
     {
         mServices.slotUpdater.updateCurrentSlotInUI(*mpLayout, *slot);
+    }
+    updateViewedAnimal();
+}
+
+// The pen's animal takes the whole look and data of the selected slot's; an empty slot leaves it.
+void QXGUIExhibitHubListener::updateViewedAnimal()
+{
+    QXAnimalSlot const* const slot = mServices.selection.getSlot();
+    if (slot == nullptr)
+    {
+        return;
+    }
+    if (ZKURefCountedPtr<IZKPropertyMap> const data = slot->getData())
+    {
+        convertAnimalToMatchAllData(*data, true);
     }
 }
 

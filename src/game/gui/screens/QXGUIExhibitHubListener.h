@@ -49,6 +49,7 @@ private:
     void selectSlot(IZKPropertyMap const& action);
     void fillAtRandom();
     void updateCurrentSlot();
+    void updateViewedAnimal();
     void sendSelectedSlot();
     void handleEvent(QXGUITransitionEvents::QXGUITransitionEventTypesEnum event);
     unsigned int selectedAnimal() const;
