@@ -439,10 +439,11 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "GUI layouts: 15 precached [MainMenu, ZooHub, FamilyHub, ExhibitHub, TutorialHub, "
-                            "AnimalInfoScreen, AnimalGallery, FernwoldCards, PhotoBrowser, "
-                            "ToolWellPanel, HintScreen, LoadingScreen, WiiStrapScreen, "
-                            "VirtualKeyboardOverlay, PlayerCursor]" ||
+                    line == "GUI layouts: 21 precached [LetterboxOverlay, MainMenu, ZooHub, FamilyHub, ExhibitHub, "
+                            "TutorialHub, AnimalInfoScreen, AnimalGallery, FernwoldCards, PhotoBrowser, "
+                            "ToolWellPanel, AttackControlHint, HintScreen, MagicMoments, Credits, LoadingScreen, "
+                            "AchievementBrowserScreen, WiiStrapScreen, AchievementPopups, VirtualKeyboardOverlay, "
+                            "PlayerCursor]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
                     isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isBehaviour || isParticles ||
