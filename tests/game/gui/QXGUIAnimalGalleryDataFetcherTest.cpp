@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -31,18 +33,26 @@ protected:
         add(QXInstanceDataManager::getAchievementBrowserInstanceID(), {{12}});
     }
 
-    // "place: guid guid; place: ..." of a gallery list.
+    // "place: guid guid; place: ..." of a gallery list, places in name order: the places come in the
+    // order their names were interned, which depends on what ran before in the process.
     static std::string describe(QXGUIAnimalGalleryDataFetcher::GalleryList const& lists)
     {
-        std::string out;
+        std::vector<std::string> places;
         for (auto const& [animals, place] : lists)
         {
-            out += std::string(out.empty() ? "" : "; ") + place.getStr().c_str() + ":";
+            std::string entry = std::string(place.getStr().c_str()) + ":";
             for (unsigned long index = 0; index < animals->size(); ++index)
             {
-                out += " " + std::to_string(ZKAPropertyMapList::elementMap(*animals->getTypeValuePair(index))
-                                                ->getUnsignedInt(kGUIDToken, 0u));
+                entry += " " + std::to_string(ZKAPropertyMapList::elementMap(*animals->getTypeValuePair(index))
+                                                  ->getUnsignedInt(kGUIDToken, 0u));
             }
+            places.push_back(entry);
+        }
+        std::sort(places.begin(), places.end());
+        std::string out;
+        for (std::string const& entry : places)
+        {
+            out += (out.empty() ? "" : "; ") + entry;
         }
         return out;
     }
@@ -81,7 +91,7 @@ TEST_F(QXGUIAnimalGalleryDataFetcherTest, ListsTheAnimalsOfEveryPlaceButThePenAn
 {
     QXGUIAnimalGalleryDataFetcher::GalleryList lists;
     mFetcher.getFilteredGalleryList(ZKStringToken::sEmptyString, nullptr, lists);
-    EXPECT_EQ(describe(lists), "Gallery_Repository: 5 2 8; Exhibit: 4")
+    EXPECT_EQ(describe(lists), "Exhibit: 4; Gallery_Repository: 5 2 8")
         << "no thing without a family, no inactive animal";
     mFetcher.getFilteredGalleryList(ZKStringToken::sEmptyString, nullptr, lists);
     EXPECT_EQ(lists.size(), 4u) << "a second call appends every pair again";
@@ -99,8 +109,8 @@ TEST_F(QXGUIAnimalGalleryDataFetcherTest, TheExhibitsFamiliesOrTheFamilyNarrowTh
         char const* expected;
     };
     for (Case const& c : {Case{"Waders", nullptr, false, "Gallery_Repository: 8"},
-                          Case{"Waders", nullptr, true, "Gallery_Repository: 5 2 8; Exhibit: 4"},
-                          Case{"", &none, true, "Gallery_Repository: 5 2 8; Exhibit: 4"},
+                          Case{"Waders", nullptr, true, "Exhibit: 4; Gallery_Repository: 5 2 8"},
+                          Case{"", &none, true, "Exhibit: 4; Gallery_Repository: 5 2 8"},
                           Case{"StrongHoofed", &waders, true, "Gallery_Repository: 8"},
                           Case{"Nobody", nullptr, false, ""}})
     {
