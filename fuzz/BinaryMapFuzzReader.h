@@ -80,6 +80,8 @@ public:
             {"SampleProgressStep", kPropertyType_UnsignedInt},
             {"SampleTaskTokens", kPropertyType_UnsignedInt},
             {"SampleKioskCost", kPropertyType_UnsignedInt},
+            {"StrongHoofedStarAnimalCost", kPropertyType_UnsignedInt},
+            {"StrongHoofedMountainCardCost", kPropertyType_UnsignedInt},
             {"StrongHoofedUnlockCost", kPropertyType_UnsignedInt},
             {"BearUnlockCost", kPropertyType_UnsignedInt},
             {"BigCatUnlockCost", kPropertyType_UnsignedInt},

@@ -27,8 +27,8 @@ struct DiscFileCase
 TEST(PropertyMapBinaryFuzzTest, BakedFilesOfTheSampleDiscReadToTheirEnd)
 {
     DiscFileCase const cases[] = {
-        {"/data/00_Retail/Economy/00_Retail/TokenConstants.pmp", 17},
-        {"/data/00_Retail/Animals/StrongHoofed/00_Retail/StrongHoofedFamilyData.pmp", 18},
+        {"/data/00_Retail/Economy/00_Retail/TokenConstants.pmp", 19},
+        {"/data/00_Retail/Animals/StrongHoofed/00_Retail/StrongHoofedFamilyData.pmp", 19},
         {"/data/00_Retail/Animals/StrongHoofed/00_Retail/StrongHoofedEditorData.pmp", 3},
         {"/data/00_Retail/GameTasks/Family/00_Retail/AllFamiliesGameStateOperators.pmp", 1},
         {"/data/Config/SampleDisc.pmp", 6},

@@ -56,11 +56,14 @@ TEST_F(ZKATokenConstantsTest, ReadTheSampleDiscFilesValues)
     std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
     ZKPropertyKeyToTypeMap keyTypes;
     ZKRegisterPropertyTypes::registerPropertyTypes(keyTypes);
-    // The sample tasks' constants and the families' costs, which the disc's keys file declares.
-    for (char const* key : {"SampleProgressThreshold", "SampleProgressStep", "SampleTaskTokens", "SampleKioskCost",
-                            "StrongHoofedUnlockCost", "BearUnlockCost", "BigCatUnlockCost", "CrocodileUnlockCost",
-                            "ElephantUnlockCost", "GazelleUnlockCost", "GiraffeUnlockCost", "KoalaUnlockCost",
-                            "MonkeyUnlockCost", "PandaUnlockCost", "PenguinUnlockCost"})
+    // The sample tasks' constants, the star animal's and card's prices and the families' costs, which the
+    // disc's keys file declares.
+    for (char const* key :
+         {"SampleProgressThreshold", "SampleProgressStep", "SampleTaskTokens", "SampleKioskCost",
+          "StrongHoofedStarAnimalCost", "StrongHoofedMountainCardCost", "StrongHoofedUnlockCost",
+          "BearUnlockCost", "BigCatUnlockCost", "CrocodileUnlockCost", "ElephantUnlockCost",
+          "GazelleUnlockCost", "GiraffeUnlockCost", "KoalaUnlockCost", "MonkeyUnlockCost", "PandaUnlockCost",
+          "PenguinUnlockCost"})
     {
         keyTypes.emplace(ZKPropertyKey(ZKStringToken(key)), kPropertyType_UnsignedInt);
     }

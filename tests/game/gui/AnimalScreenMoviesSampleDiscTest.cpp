@@ -129,7 +129,7 @@ TEST_F(AnimalScreenMoviesSampleDiscTest, TheCardDeckShowsBothCardsAndBuysTheLock
     click(view, 40 + 140 + 60, 70 + 30);
     EXPECT_EQ(economy.getTokenUnlocksAvailable(), 0u);
     EXPECT_FALSE(view.GetVisible("detail.locked"));
-    EXPECT_EQ(text(view, "detail.fact0"), "Tapir Endangered map_mountain.gfx");
+    EXPECT_EQ(text(view, "detail.fact0"), "Strong-hoofed animals Endangered map_mountain.gfx");
     EXPECT_EQ(text(view, "detail.fact3"), " They live high in the cloud forest. ");
     EXPECT_TRUE(movieReports().empty()) << movieReports().front();
     params.preparer.unprepareAnimalViewSetting();
