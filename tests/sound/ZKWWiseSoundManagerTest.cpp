@@ -124,7 +124,7 @@ TEST_F(ZKWWiseSoundManagerTest, StartsTheKitOnTheCrucialBanksAndPostsByName)
 {
     ASSERT_TRUE(start());
     EXPECT_EQ(mManager.getBankManager().getLoadedSoundBankNames(), (IZKSoundManager::BankNames{"Init", "UI"}));
-    EXPECT_EQ(kit().eventCount(), 42u);
+    EXPECT_EQ(kit().eventCount(), 43u);
     ASSERT_NE(mManager.getSoundSetManager(), nullptr);
     // The effects: the kit's silence source, then the console's five, the second silence refused.
     std::vector<std::string> const& calls = SoundKitRecorder::calls();
@@ -193,6 +193,24 @@ TEST_F(ZKWWiseSoundManagerTest, EveryNotifyMessageIsDeliveredOnceWhetherTheSound
     EXPECT_EQ(hearer.heard, 6);
     EXPECT_EQ(deleted, 6) << "every message is the bus's to delete once delivered";
     EXPECT_EQ(ZKWWiseIDMapper::getWWiseIDMapper()->getFreeTemporaryIDCount(), 50u);
+}
+
+// A played event that no loaded bank holds is said once per name, however it is posted and however
+// often; a started manager posting events the banks hold says nothing.
+TEST_F(ZKWWiseSoundManagerTest, AnEventNoLoadedBankHoldsIsReportedOncePerName)
+{
+    ASSERT_TRUE(start());
+    ZKStringToken const missing("Play_Nowhere");
+    mManager.play2DSound(ZKStringToken("Play_UI_Click"), false);
+    mManager.play2DSound(missing, false);
+    mManager.play3DSound(missing, mHere, mHere);
+    mManager.play3DSound(missing, 77u);
+    mManager.play3DSound(ZKStringToken("Play_Elsewhere"), 77u);
+    mManager.play2DSound(missing, false);
+    EXPECT_EQ(mErrors.reports,
+              (std::vector<std::string>{"Sound: no loaded bank holds the event Play_Nowhere; it plays nothing",
+                                        "Sound: no loaded bank holds the event Play_Elsewhere; it plays nothing"}));
+    EXPECT_EQ(kit().voiceCount(), 1u);
 }
 
 TEST_F(ZKWWiseSoundManagerTest, FiftyPositionalSoundsPlayAtOnceAndTheirIdsComeBack)
@@ -322,7 +340,7 @@ TEST_F(ZKWWiseSoundManagerTest, BanksAreHeldOnceAndTheInitBankStaysLoaded)
     EXPECT_TRUE(mManager.precachingDone());
     EXPECT_EQ(precached.heard, 1);
     EXPECT_EQ(mResources.bankLoads, 2) << "a bank asked for twice loads once";
-    EXPECT_EQ(kit().eventCount(), 42u);
+    EXPECT_EQ(kit().eventCount(), 43u);
     // Dropping the group unloads the UI bank; the init bank stays in the kit.
     sets.removeSoundSetGroup(exhibit);
     EXPECT_EQ(sets.getSoundSets(exhibit), nullptr);

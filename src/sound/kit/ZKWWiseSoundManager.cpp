@@ -406,8 +406,28 @@ AkPlayingID ZKWWiseSoundManager::postEvent(AkUniqueID eventId, wchar_t const* na
                                            AkCallbackFunc callback, void* cookie)
 {
     AkUInt32 const flags = callback != nullptr ? AK_EndOfEvent : 0;
-    return name != nullptr ? AK::SoundEngine::PostEvent(name, object, flags, callback, cookie)
-                           : AK::SoundEngine::PostEvent(eventId, object, flags, callback, cookie);
+    AkPlayingID const playing = name != nullptr ? AK::SoundEngine::PostEvent(name, object, flags, callback, cookie)
+                                                : AK::SoundEngine::PostEvent(eventId, object, flags, callback, cookie);
+    if (playing == AK_INVALID_PLAYING_ID && mStarted)
+    {
+        reportMissingEvent(eventId, name);
+    }
+    return playing;
+}
+
+// The objects posted on are all registered, so a refusal means no loaded bank holds the event; said
+// once per event, as it is played again and again.
+void ZKWWiseSoundManager::reportMissingEvent(AkUniqueID eventId, wchar_t const* name)
+{
+    std::string label = name == nullptr ? std::to_string(eventId) : std::string();
+    for (wchar_t const* c = name; c != nullptr && *c != L'\0'; ++c)
+    {
+        label.push_back(*c < 0x80 ? static_cast<char>(*c) : '?');
+    }
+    if (mMissingEvents.insert(label).second)
+    {
+        report("Sound: no loaded bank holds the event " + label + "; it plays nothing");
+    }
 }
 
 void ZKWWiseSoundManager::play2DSound(ZKStringToken const& name, bool renderNow)
@@ -418,7 +438,7 @@ void ZKWWiseSoundManager::play2DSound(ZKStringToken const& name, bool renderNow)
     }
     wchar_t wide[kNameCapacity];
     widen(name, wide);
-    AK::SoundEngine::PostEvent(wide, k2DGameObject);
+    postEvent(0, wide, k2DGameObject, nullptr, nullptr);
     if (renderNow)
     {
         AK::SoundEngine::RenderAudio();
@@ -549,7 +569,7 @@ void ZKWWiseSoundManager::play2DSound(ZKStringToken const& name, unsigned long o
 {
     wchar_t wide[kNameCapacity];
     widen(name, wide);
-    AK::SoundEngine::PostEvent(wide, static_cast<AkGameObjectID>(object));
+    postEvent(0, wide, static_cast<AkGameObjectID>(object), nullptr, nullptr);
 }
 
 void ZKWWiseSoundManager::play3DSound(ZKStringToken const& name, unsigned long object)
@@ -596,7 +616,7 @@ void ZKWWiseSoundManager::postGlobalEvent(ZKUnicodeString const& kitEventName)
 {
     wchar_t wide[kNameCapacity];
     widen(kitEventName, wide);
-    AK::SoundEngine::PostEvent(wide, kAllGameObjects);
+    postEvent(0, wide, kAllGameObjects, nullptr, nullptr);
 }
 
 void ZKWWiseSoundManager::pauseAllSounds(bool pause)

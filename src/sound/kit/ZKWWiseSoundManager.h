@@ -8,6 +8,7 @@
 #include "soundkit/AkTypes.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,7 @@ private:
                         ZKUVector3 const& direction, ZKStringToken const* property, float value, ZKUMessage* message);
     AkPlayingID postEvent(AkUniqueID eventId, wchar_t const* name, AkGameObjectID object, AkCallbackFunc callback,
                           void* cookie);
+    void reportMissingEvent(AkUniqueID eventId, wchar_t const* name);
     void setEnvironmentValue(ZKStringToken const& name, float value, unsigned long object);
     void readManagerData(IZKPropertyMap const& data);
     void readGlobalSoundEvents(IZKPropertyMap const& config);
@@ -170,4 +172,5 @@ private:
     };
     KitStarted mKitStarted;
     IZKErrorHandler* mpErrors = nullptr;
+    std::set<std::string> mMissingEvents;
 };

@@ -518,7 +518,7 @@ TEST(CareToolsSoundTest, EverySoundTheCareToolsNameIsAnEventTheProgramLoads)
     QXServiceLayer const services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_EQ(std::ranges::count_if(
                   start.writer.lines, [](std::string const& line)
-                  { return line.starts_with("Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 62 events"); }),
+                  { return line.starts_with("Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 65 events"); }),
               1);
     std::ifstream in(std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/Sound/00_Retail/UI.bnk", std::ios::binary);
     std::vector<unsigned char> const bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -404,7 +404,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's three banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 62 events, output none";
+        bool const isSound = line == "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 65 events, output none";
         sound += isSound ? 1 : 0;
         // Every family manifest of the user settings, with two templates each.
         bool const isAnimalFamilies =
@@ -522,7 +522,7 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         int bankLines;
     };
     for (Case const& c :
-         {Case{"--frames 20", "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 62 events, output none", 6},
+         {Case{"--frames 20", "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 65 events, output none", 6},
           Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +

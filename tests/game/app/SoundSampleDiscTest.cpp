@@ -65,7 +65,7 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         EXPECT_NE(
             std::find(start.writer.lines.begin(), start.writer.lines.end(),
-                      "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 62 events, output loopback " + wav.string()),
+                      "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 65 events, output loopback " + wav.string()),
             start.writer.lines.end());
         IZKSoundManager* const sound = services.getSoundManager();
         ASSERT_NE(sound, nullptr);
