@@ -2,6 +2,7 @@
 #include "physkit/hkAabb.h"
 #include "physkit/hkpWorldObject.h"
 
+#include <cstddef>
 #include <vector>
 
 class hkpPhantomOverlapListener;
@@ -39,6 +40,8 @@ public:
     // A body or phantom that left the world.
     void forgetCollidable(hkpCollidable const* collidable);
     void clearOverlaps();
+    // The phantoms whose lists hold this one.
+    std::vector<hkpPhantom*> const& getListingPhantoms() const { return m_listedBy; }
 
 protected:
     hkpPhantom(hkpShape const* shape, hkUint32 filterInfo);
@@ -47,11 +50,21 @@ protected:
 
 private:
     void tellRemoved(hkpCollidable const* collidable);
+    // The other phantoms a refresh tells whether they overlap this one, in world order: those whose
+    // boxes may meet this one's and those that list it, or every other one when the world's sweep
+    // does not hold.
+    void gatherPhantomsToTell(std::vector<hkpPhantom*>& out);
+    // Keeps the listed phantom's list of those that list it.
+    void noteListed(hkpCollidable const* collidable, bool listed);
 
     std::vector<hkpCollidable*> m_overlapping;
     std::vector<hkpPhantomOverlapListener*> m_listeners;
+    // So a refresh finds the phantoms it must tell of an end without asking every phantom.
+    std::vector<hkpPhantom*> m_listedBy;
     // Reused by every refresh of the overlaps, so a phantom that moves each frame allocates nothing.
     std::vector<hkpRigidBody*> m_scratchBodies;
     std::vector<hkpCollidable*> m_scratchNow;
     std::vector<hkpCollidable*> m_scratchBefore;
+    std::vector<hkpPhantom*> m_scratchOthers;
+    std::vector<std::size_t> m_scratchPlaces;
 };

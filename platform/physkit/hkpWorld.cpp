@@ -288,6 +288,7 @@ hkpPhantom* hkpWorld::addPhantom(hkpPhantom* phantom)
     else
     {
         m_phantoms.push_back(phantom);
+        notePhantomsChanged();
         phantom->updateOverlaps();
     }
     return phantom;
@@ -315,8 +316,17 @@ void hkpWorld::removePhantomNow(hkpPhantom* phantom)
         m_pendingPhantomAdds.erase(pending);
     else
         m_phantoms.erase(std::find(m_phantoms.begin(), m_phantoms.end(), phantom));
+    notePhantomsChanged();
+    // Those that list it forget it in world order; their listeners may take phantoms out meanwhile.
+    std::vector<hkpPhantom*> listers;
     for (hkpPhantom* other : m_phantoms)
-        other->forgetCollidable(phantom->getCollidable());
+        if (std::find(phantom->getListingPhantoms().begin(), phantom->getListingPhantoms().end(), other) !=
+            phantom->getListingPhantoms().end())
+            listers.push_back(other);
+    hkUint32 const changes = m_phantomChanges;
+    for (hkpPhantom* lister : listers)
+        if (m_phantomChanges == changes || holdsPhantom(lister))
+            lister->forgetCollidable(phantom->getCollidable());
     m_simulation->pairs.forgetCollidable(phantom->getCollidable());
     phantom->clearOverlaps();
     phantom->setWorld(nullptr);
@@ -475,11 +485,35 @@ hkpStepResult hkpWorld::stepDeltaTime(hkReal deltaTime)
             listener->postSimulationCallback(this);
     m_simulating = false;
     flushPending();
-    for (hkpPhantom* phantom : std::vector<hkpPhantom*>(m_phantoms))
-        if (phantom->getWorld() == this)
-            phantom->updateOverlaps();
+    refreshPhantoms();
     checkBorder();
     return HK_STEP_RESULT_SUCCESS;
+}
+
+void hkpWorld::refreshPhantoms()
+{
+    // Each refresh reads the sweep while it holds; a listener that moves, adds or removes a phantom
+    // has it made again for the rest.
+    std::vector<hkpPhantom*> const phantoms = m_phantoms;
+    hkUint32 const changes = m_phantomChanges;
+    for (hkpPhantom* phantom : phantoms)
+    {
+        if (m_phantomChanges != changes && !holdsPhantom(phantom))
+            continue;
+        if (!m_phantomSweep.holds(getPhantomStamp()))
+            m_phantomSweep.build(m_phantoms, getPhantomStamp());
+        phantom->updateOverlaps();
+    }
+}
+
+bool hkpWorld::holdsPhantom(hkpPhantom const* phantom) const
+{
+    return std::find(m_phantoms.begin(), m_phantoms.end(), phantom) != m_phantoms.end();
+}
+
+hkpPhantomSweep::Stamp hkpWorld::getPhantomStamp() const
+{
+    return {m_phantomChanges, hkpShape::getRevision()};
 }
 
 void hkpWorld::flushPending()
@@ -495,6 +529,8 @@ void hkpWorld::flushPending()
     std::vector<hkpPhantom*> phantomAdds;
     phantomAdds.swap(m_pendingPhantomAdds);
     m_phantoms.insert(m_phantoms.end(), phantomAdds.begin(), phantomAdds.end());
+    if (!phantomAdds.empty())
+        notePhantomsChanged();
     std::vector<hkpPhantom*> phantomRemovals;
     phantomRemovals.swap(m_pendingPhantomRemovals);
     for (hkpPhantom* phantom : phantomRemovals)

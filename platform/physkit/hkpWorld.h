@@ -3,6 +3,7 @@
 #include "physkit/hkReferencedObject.h"
 #include "physkit/hkpCollisionInput.h"
 #include "physkit/hkpContactReporter.h"
+#include "physkit/hkpPhantomSweep.h"
 #include "physkit/hkpUpdateModes.h"
 #include "physkit/hkpWorldCinfo.h"
 
@@ -122,6 +123,12 @@ public:
 
     // Internal to the kit.
     void updateAabb(hkpRigidBody* body);
+    // Counts every phantom that enters, leaves or moves, so what was learnt of them can be checked.
+    void notePhantomsChanged() { ++m_phantomChanges; }
+    hkUint32 getPhantomChanges() const { return m_phantomChanges; }
+    bool holdsPhantom(hkpPhantom const* phantom) const;
+    hkpPhantomSweep::Stamp getPhantomStamp() const;
+    hkpPhantomSweep const& getPhantomSweep() const { return m_phantomSweep; }
     btDiscreteDynamicsWorld* getBulletWorld() const;
     // The closest-point algorithms the world's queries keep between frames.
     hkpPairAlgorithmCache& getPairAlgorithmCache() const;
@@ -140,6 +147,8 @@ private:
     void refilter(hkpRigidBody* body);
     void checkBorder();
     void flushPending();
+    // Brings every phantom's overlaps up to date after a step.
+    void refreshPhantoms();
 
     hkpWorldCinfo m_info;
     hkpCollisionInput m_collisionInput;
@@ -150,6 +159,8 @@ private:
     std::vector<hkpPhantom*> m_phantoms;
     std::vector<hkpPhantom*> m_pendingPhantomAdds;
     std::vector<hkpPhantom*> m_pendingPhantomRemovals;
+    hkUint32 m_phantomChanges = 0;
+    hkpPhantomSweep m_phantomSweep;
     std::vector<hkpRigidBody*> m_outsideBorder;
     std::vector<std::pair<hkpRigidBody*, hkpEntityActivation>> m_pendingAdds;
     std::vector<hkpRigidBody*> m_pendingRemovals;
