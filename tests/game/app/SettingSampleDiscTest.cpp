@@ -138,7 +138,11 @@ std::set<std::string> settingSampleDiscKeys(IZKPropertyMap const& map)
     return out;
 }
 
-// What a save keeps of a star animal (the disc's keep list, of which the catalog's entry has four).
+// The catalog's entry of a star animal: its short form and the unlock that prices it.
+std::set<std::string> const kSettingSampleDiscCatalogStar{"AnimalFamily", "GUID", "IsStarAnimal",
+                                                          "StarAnimalInstanceData", "UnlockableID"};
+// What a save keeps of a star animal (the disc's keep list); a full load reads the unlock again from
+// the star's instance data.
 std::set<std::string> const kSettingSampleDiscShortStar{"AnimalFamily", "GUID", "IsStarAnimal",
                                                         "StarAnimalInstanceData"};
 } // namespace
@@ -155,10 +159,10 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("None")));
     // The main menu's choice of slot 0 starts a new game and has the screens ask for the exhibit.
     startStoriesAndChooseSlotZero(services, "FastIntroGameStories");
-    // The new game placed the catalog's star tapir in the gallery, in its short form.
+    // The new game placed the catalog's star tapir in the gallery, as the catalog lists it.
     QXInstanceDataManager& instances = manager.getInstanceDataManager();
     ASSERT_TRUE(settingSampleDiscStar(instances));
-    EXPECT_EQ(settingSampleDiscKeys(*settingSampleDiscStar(instances)), kSettingSampleDiscShortStar);
+    EXPECT_EQ(settingSampleDiscKeys(*settingSampleDiscStar(instances)), kSettingSampleDiscCatalogStar);
     EXPECT_EQ(settingSampleDiscLines(start.writer, "Star animals: "),
               std::vector<std::string>{"Star animals: 1 placed in Gallery_Repository [StrongHoofed]"});
 

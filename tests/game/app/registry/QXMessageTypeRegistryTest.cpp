@@ -456,7 +456,14 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKAMsg::EarnedTokens", &ZKAMsg::EarnedTokens},
         {"QXMessageTypes::ProhibitPauseMenu", &QXMessageTypes::ProhibitPauseMenu},
         {"QXMessageTypes::ActivateKeeperPromotionDialog", &QXMessageTypes::ActivateKeeperPromotionDialog},
-        {"QXMessageTypes::ActivateAchievementBrowserScreen", &QXMessageTypes::ActivateAchievementBrowserScreen}};
+        {"QXMessageTypes::ActivateAchievementBrowserScreen", &QXMessageTypes::ActivateAchievementBrowserScreen},
+        {"QXMessageTypes::SetTemplateID", &QXMessageTypes::SetTemplateID},
+        {"ZKAMsg::TriggerBouncyScale", &ZKAMsg::TriggerBouncyScale},
+        {"QXMessageTypes::ActivateAnimalImportScreen", &QXMessageTypes::ActivateAnimalImportScreen},
+        {"QXMessageTypes::SetAnimalInSlot", &QXMessageTypes::SetAnimalInSlot},
+        {"QXMessageTypes::ActivateExhibitHubScreen", &QXMessageTypes::ActivateExhibitHubScreen},
+        {"JVRMsg::EntityBuiltOn", &JVRMsg::EntityBuiltOn},
+        {"QXMessageTypes::SoundImpact", &QXMessageTypes::SoundImpact}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
