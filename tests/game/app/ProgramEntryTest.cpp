@@ -2227,7 +2227,8 @@ std::pair<std::uint32_t, std::uint32_t> handCursorPixels(GoldenPicture const& pi
 
 // Once the opening has put every player in the hand's mode and shown the 2-D cursor, the hand
 // cursor is drawn at the pointer over the exhibit, and nowhere else. Player 0's stack: the game's
-// base cursor, the hand; 2 swaps the hand for the brush; A held shows the brush's active cursor
+// base cursor, the pointer's while the "creating data" notice of the empty flash storage is up, the
+// hand; 2 swaps the hand for the brush; A held shows the brush's active cursor
 // until it is released. The script's (200, 150) is (200, 142) of the 640 x 456 screenshot.
 TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileATurnsItActive)
 {
@@ -2254,6 +2255,8 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
                          });
     EXPECT_EQ(player0, (std::vector<std::string>{
                            "Message PushCursor {CursorName General}",
+                           "Message PushCursor {CursorName General, PlayerID 0}",
+                           "Message PopCursor {CursorName General, PlayerID 0}",
                            "Message PushCursor {CursorName Hand, PlayerID 0}",
                            "Message PopCursor {CursorName Hand, PlayerID 0}",
                            "Message PushCursor {CursorName Brush, PlayerID 0}",
