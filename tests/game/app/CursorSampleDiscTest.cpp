@@ -13,6 +13,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
+#include "game/app/SaveFilesCreated.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/app/render/QXShadowSystem.h"
@@ -124,6 +125,7 @@ TEST(CursorSampleDiscTest, UnderAModalScreenPlayerZerosCursorIsDrawnAtFullOpacit
     SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    createSaveFilesAtOnce(services);
     ASSERT_TRUE(loadSampleExhibitSetting(services));
     QXSettingManager& view = services.getSettingManager();
     QXUIManager* const ui = services.getUIManager();

@@ -16,6 +16,7 @@
 #include "game/app/InputModeMessage.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SaveFilesCreated.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/app/registry/QXMessageTypes.h"
@@ -105,6 +106,8 @@ struct InputModesFactories : QXFactoryFactoryWii
 class InputModesSampleDiscTest : public ::testing::Test
 {
 protected:
+    // The modal notice of the save files' creation is down before the modes are looked at.
+    InputModesSampleDiscTest() { createSaveFilesAtOnce(services); }
     void setMode(int mode, std::vector<int> const& players)
     {
         sendInputMode(services.getMessageHandler(), mode, players);

@@ -439,11 +439,11 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "GUI layouts: 21 precached [LetterboxOverlay, MainMenu, ZooHub, FamilyHub, ExhibitHub, "
+                    line == "GUI layouts: 22 precached [LetterboxOverlay, MainMenu, ZooHub, FamilyHub, ExhibitHub, "
                             "TutorialHub, AnimalInfoScreen, AnimalGallery, FernwoldCards, PhotoBrowser, "
                             "ToolWellPanel, AttackControlHint, HintScreen, MagicMoments, Credits, LoadingScreen, "
-                            "AchievementBrowserScreen, WiiStrapScreen, AchievementPopups, VirtualKeyboardOverlay, "
-                            "PlayerCursor]" ||
+                            "AchievementBrowserScreen, WiiStrapScreen, AchievementPopups, ErrorMessage, "
+                            "VirtualKeyboardOverlay, PlayerCursor]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
                     isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isBehaviour || isParticles ||
@@ -816,15 +816,16 @@ std::vector<std::string> screenMessages(ProgramRun const& run)
 
 constexpr char kScreenTrace[] = "OpenGUI,CloseGUI,UIStateTransition,MainMenuGUIAction,ActivateZooHubScreen,"
                                 "ActivateLoadingScreen,ShowLoadingHint,LoadSetting,SettingFullyLoaded,"
-                                "ActivateModalUI,";
+                                "ActivateModalUI,DeactivateModalUI,";
 } // namespace
 
-// The intro ends in the main menu: three empty slots, the first highlighted. Slot 0's "New zoo"
-// chooses it: the flow moves once from the menu to the zoo hub's first visit, the menu closes, the
-// zoo hub's place shows the loading screen with the exhibit's hints and asks for the exhibit, whose
-// ready story closes the loading screen as the setting completes; no modal layout opens. On the
-// same flash storage, once the zoo is saved, the next run's "Play" loads slot 0's zoo and moves to
-// the zoo hub itself.
+// The intro ends in the main menu: three empty slots, the first highlighted. On the empty flash
+// storage the save files' "creating data" notice opens first and takes itself down before the menu
+// opens. Slot 0's "New zoo" chooses it: the flow moves once from the menu to the zoo hub's first
+// visit, the menu closes, the zoo hub's place shows the loading screen with the exhibit's hints and
+// asks for the exhibit, whose ready story closes the loading screen as the setting completes; no
+// other modal layout opens. On the same flash storage, once the zoo is saved, the next run's "Play"
+// loads slot 0's zoo and moves to the zoo hub itself.
 TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen)
 {
     EXPECT_TRUE(matchesGolden("main_menu", screenAfter(180, MenuStart::Stay), kGoldenTolerance, kGoldenDiffering));
@@ -847,6 +848,10 @@ TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_EQ(screenMessages(run),
               (std::vector<std::string>{
+                  "Message OpenGUI {GUIName ErrorMessage}",
+                  "Message ActivateModalUI",
+                  "Message CloseGUI {GUIName ErrorMessage}",
+                  "Message DeactivateModalUI",
                   "Message OpenGUI {GUIName MainMenu}",
                   "Message MainMenuGUIAction {IntValue 0, UIAction ZooSelected}",
                   "Message UIStateTransition {NextUIState 2, PreviousUIState 1}",
@@ -2222,7 +2227,8 @@ std::pair<std::uint32_t, std::uint32_t> handCursorPixels(GoldenPicture const& pi
 
 // Once the opening has put every player in the hand's mode and shown the 2-D cursor, the hand
 // cursor is drawn at the pointer over the exhibit, and nowhere else. Player 0's stack: the game's
-// base cursor, the hand; 2 swaps the hand for the brush; A held shows the brush's active cursor
+// base cursor, the pointer's while the "creating data" notice of the empty flash storage is up, the
+// hand; 2 swaps the hand for the brush; A held shows the brush's active cursor
 // until it is released. The script's (200, 150) is (200, 142) of the 640 x 456 screenshot.
 TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileATurnsItActive)
 {
@@ -2249,6 +2255,8 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
                          });
     EXPECT_EQ(player0, (std::vector<std::string>{
                            "Message PushCursor {CursorName General}",
+                           "Message PushCursor {CursorName General, PlayerID 0}",
+                           "Message PopCursor {CursorName General, PlayerID 0}",
                            "Message PushCursor {CursorName Hand, PlayerID 0}",
                            "Message PopCursor {CursorName Hand, PlayerID 0}",
                            "Message PushCursor {CursorName Brush, PlayerID 0}",

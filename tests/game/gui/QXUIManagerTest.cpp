@@ -3,6 +3,7 @@
 #include "core/message/IZKUpdateable.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SaveFilesCreated.h"
 #include "game/gui/QXUIManager.h"
 #include "game/tools/QXInputInitializer.h"
 #include "ui/IZKGUIManager.h"
@@ -30,6 +31,7 @@ TEST(QXUIManagerTest, ReceiversAreKeptOnceAndUpdatedInOrderAfterTheGUIBesideOneI
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->getGUIManager(), nullptr);
     EXPECT_EQ(ui->getGUIInputHandlerCount(), static_cast<unsigned long>(services.getInputInitializer().getNumPlayers()));
+    createSaveFilesAtOnce(services);
 
     std::string log;
     UIManagerTestReceiver a(log, 'a');

@@ -120,7 +120,7 @@ TEST(StrapScreenSampleDiscTest, TheStartUpStoryOpensTheStrapScreenWhichClosesIts
         // The layouts are listed in the order of their names' tokens, which earlier tests in this
         // process may have made.
         EXPECT_TRUE(std::ranges::any_of(start.writer.lines, [](std::string const& line) {
-            return line.starts_with("GUI layouts: 21 precached [") && line.find("WiiStrapScreen") != std::string::npos;
+            return line.starts_with("GUI layouts: 22 precached [") && line.find("WiiStrapScreen") != std::string::npos;
         }));
         IZKGUILayout* const strap = strapScreenOf(services);
         ASSERT_NE(strap, nullptr);
