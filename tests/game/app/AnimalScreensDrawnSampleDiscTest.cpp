@@ -10,6 +10,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
+#include "game/app/SaveFilesCreated.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/app/render/IQXAppRenderer.h"
@@ -64,6 +65,7 @@ TEST(AnimalScreensDrawnSampleDiscTest, TheInfoScreenAndTheGalleryDrawOverTheExhi
     SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    createSaveFilesAtOnce(services);
     ASSERT_TRUE(loadSampleExhibitSetting(services));
     QXSettingManager& view = services.getSettingManager();
     QXUIManager* const ui = services.getUIManager();
