@@ -2,15 +2,16 @@
 // screens: the first-hearts achievement shows its banner with its title from the string table, and
 // the awards screen lists the categories, then a category's achievements, then one achievement's
 // page, each a click on the row before. Every command the screens send is one their movies know.
+#include "core/message/ZKAMsg.h"
 #include "flashkit/GFxEvent.h"
 #include "flashkit/GFxMovieRoot.h"
 #include "flashkit/GFxMovieView.h"
-#include "core/message/ZKAMsg.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "game/gui/MovieTestSupport.h"
 #include "game/gui/QXUIManager.h"
 #include "game/gui/screens/QXGUIListenerManager.h"
 #include "property/keys/ZKPropKeys.h"
@@ -38,38 +39,14 @@ protected:
         loadSlotZeroZoo(services);
     }
     IZKGUIManager& gui() const { return *services.getUIManager()->getGUIManager(); }
-    GFxMovieView& movie(char const* layout) const
-    {
-        auto* const flash = dynamic_cast<ZKFlashMovieLayout*>(gui().findUILayoutByName(ZKStringToken(layout)));
-        EXPECT_NE(flash, nullptr) << layout;
-        return *flash->getMovieView();
-    }
-    static std::string text(GFxMovieView const& view, char const* path)
-    {
-        std::u16string out;
-        view.GetText(path, out);
-        return std::string(out.begin(), out.end());
-    }
+    GFxMovieView& movie(char const* layout) const { return layoutMovie(gui(), layout); }
+    static std::string text(GFxMovieView const& view, char const* path) { return movieText(view, path); }
     void click(GFxMovieView& view, float x, float y)
     {
-        GViewport viewport;
-        viewport.BufferWidth = viewport.Width = 640;
-        viewport.BufferHeight = viewport.Height = 480;
-        view.SetViewport(viewport);
-        view.SetMouseCursorCount(1);
-        view.HandleEvent(GFxMouseEvent(GFxEvent::MouseDown, 0, x, y));
-        view.Advance(1.0f / 30.0f);
-        view.HandleEvent(GFxMouseEvent(GFxEvent::MouseUp, 0, x, y));
-        view.Advance(1.0f / 30.0f);
+        clickMovie(view, x, y);
         bus.update();
     }
-    std::vector<std::string> movieReports() const
-    {
-        std::vector<std::string> out;
-        std::ranges::copy_if(start.writer.lines, std::back_inserter(out),
-                             [](std::string const& line) { return line.starts_with("GFx"); });
-        return out;
-    }
+    std::vector<std::string> movieReports() const { return ::movieReports(start.writer.lines); }
 
     SampleDiscServices start;
     QXServiceLayer services{start.args, start.writer, start.factoryFactory, start.serviceFactory};
@@ -87,8 +64,10 @@ TEST_F(AchievementMoviesSampleDiscTest, TheFirstHeartsBannerShowsItsTitleAndItsA
     GFxMovieView& banner = movie("AchievementPopups");
     EXPECT_FALSE(banner.GetVisible("banner"));
     HeardMessages awards(bus, {QXMessageTypes::EarnedStars, ZKAMsg::EarnedTokens});
-    ZKURefCountedPtr<IZKPropertyMap> const completed = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
-    completed->setProperty(kTaskIDToken, ZKIdentifier(ZKStringToken("SampleFirstHearts")), kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const completed =
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+    completed->setProperty(kTaskIDToken, ZKIdentifier(ZKStringToken("SampleFirstHearts")),
+                           kAllocBucketGeneral);
     bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::AchievementCompleted, completed));
     EXPECT_EQ(awards.types, (std::vector<unsigned int>{QXMessageTypes::EarnedStars, ZKAMsg::EarnedTokens}));
     EXPECT_TRUE(banner.GetVisible("banner"));
@@ -105,13 +84,15 @@ TEST_F(AchievementMoviesSampleDiscTest, TheFirstHeartsBannerShowsItsTitleAndItsA
 
 TEST_F(AchievementMoviesSampleDiscTest, TheAwardsScreenLeadsFromTheCategoriesToAnAchievementsPage)
 {
-    ZKURefCountedPtr<IZKPropertyMap> const none = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const none =
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
     bus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::ActivateAchievementCategoryScreen, none));
     GFxMovieView& view = movie("AchievementBrowserScreen");
     EXPECT_TRUE(view.GetVisible("page.0"));
     EXPECT_EQ(text(view, "page.0.row0.title"), "Zookeeping");
     EXPECT_EQ(text(view, "page.0.row0.count"), "0 / 1");
-    EXPECT_EQ(text(view, "page.0.row11.title"), "Strong-hoofed animals") << "the families follow, the tapirs last";
+    EXPECT_EQ(text(view, "page.0.row11.title"), "Strong-hoofed animals")
+        << "the families follow, the tapirs last";
 
     click(view, 320, 96 + 12);
     EXPECT_TRUE(view.GetVisible("page.1"));

@@ -11,6 +11,7 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "game/gui/MovieTestSupport.h"
 #include "game/gui/QXUIManager.h"
 #include "game/gui/screens/QXGUIExhibitHubListener.h"
 #include "game/gui/screens/QXGUIListenerManager.h"
@@ -46,42 +47,14 @@ protected:
     }
     void TearDown() override { QXGUIStateMachineFactory::destroyGUIStateMachine(flow); }
     IZKGUIManager& gui() const { return *services.getUIManager()->getGUIManager(); }
-    GFxMovieView& movie(char const* layout) const
-    {
-        auto* const flash =
-            dynamic_cast<ZKFlashMovieLayout*>(gui().findUILayoutByName(ZKStringToken(layout)));
-        EXPECT_NE(flash, nullptr) << layout;
-        return *flash->getMovieView();
-    }
-    static std::string text(GFxMovieView const& view, char const* path)
-    {
-        std::u16string out;
-        view.GetText(path, out);
-        return std::string(out.begin(), out.end());
-    }
-    // A press and a release of the pointer at the stage position, each with a frame after it, over
-    // the whole 640 x 480 window the movie is drawn in once shown; the messages the movie sends go
-    // out with the bus's queue.
+    GFxMovieView& movie(char const* layout) const { return layoutMovie(gui(), layout); }
+    static std::string text(GFxMovieView const& view, char const* path) { return movieText(view, path); }
     void click(GFxMovieView& view, float x, float y)
     {
-        GViewport viewport;
-        viewport.BufferWidth = viewport.Width = 640;
-        viewport.BufferHeight = viewport.Height = 480;
-        view.SetViewport(viewport);
-        view.SetMouseCursorCount(1);
-        view.HandleEvent(GFxMouseEvent(GFxEvent::MouseDown, 0, x, y));
-        view.Advance(1.0f / 30.0f);
-        view.HandleEvent(GFxMouseEvent(GFxEvent::MouseUp, 0, x, y));
-        view.Advance(1.0f / 30.0f);
+        clickMovie(view, x, y);
         bus.update();
     }
-    std::vector<std::string> movieReports() const
-    {
-        std::vector<std::string> out;
-        std::ranges::copy_if(start.writer.lines, std::back_inserter(out),
-                             [](std::string const& line) { return line.starts_with("GFx"); });
-        return out;
-    }
+    std::vector<std::string> movieReports() const { return ::movieReports(start.writer.lines); }
 
     SampleDiscServices start;
     QXServiceLayer services{start.args, start.writer, start.factoryFactory, start.serviceFactory};
